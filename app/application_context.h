@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "model/problem_store.h"
+#include "ui/dialog_toolkit.h"
+#include "ui/interface_images.h"
+#include "ui/platform_services.h"
+
+namespace quillon::app {
+
+// Everything one run of the program owns, handed to the code that needs it.
+struct ApplicationContext {
+    ApplicationContext(ui::PlatformServices& platform, const ui::TemplateLibrary& templates)
+        : Platform(platform), Toolkit(templates, platform.Dialogs) {}
+
+    ui::PlatformServices& Platform;
+    ui::DialogToolkit Toolkit;
+    model::ProblemStore Store;
+    std::string LanguageCode = "English";
+    std::filesystem::path DataDirectory;
+    std::filesystem::path ImageDirectory;
+    ui::InterfaceImages Images;
+};
+
+}  // namespace quillon::app

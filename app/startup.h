@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/platform_services.h"
+#include "ui/template_library.h"
+
+namespace quillon::app {
+
+// One run of the program in the current directory: reads the language file, loads the
+// pictures from uir/, and runs the main dialog until it closes. Returns the code that closed
+// it (1 DONE, 2 Cancel or the close box).
+int RunQuillon(ui::PlatformServices& platform, const ui::TemplateLibrary& templates);
+
+}  // namespace quillon::app

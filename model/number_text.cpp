@@ -1,0 +1,318 @@
+#include "model/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace quillon::model {
+namespace {
+
+constexpr int SignificantDigits = 7;
+
+// Fixed notation is used for 0.1 <= |x| < 10^7, i.e. decimal exponents -1 to 6 of the
+// rounded value.
+constexpr int LowestFixedExponent = -1;
+constexpr int HighestFixedExponent = SignificantDigits - 1;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The blanks skipped before a typed number, as the C conversion functions skip them.
+bool IsLeadingSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::size_t SkipLeadingSpace(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsLeadingSpace(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+// A finite, non-zero value rounded to seven significant digits.
+struct RoundedReal {
+    bool Negative = false;
+    std::array<char, SignificantDigits> Digits{};  // Digits[0] is not '0'
+    int Exponent = 0;                              // decimal exponent of Digits[0]
+};
+
+// The rounding is left to to_chars, which rounds the exact binary value correctly; the
+// exponent therefore already reflects a carry into the next decade (9.9999997E+10 becomes
+// 1.000000E+11).
+RoundedReal RoundToSevenDigits(float x) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(x),
+                      std::chars_format::scientific, SignificantDigits - 1);
+    assert(ec == std::errc{});
+    (void)ec;
+
+    RoundedReal rounded;
+    const char* p = buffer.data();
+    if (*p == '-') {
+        rounded.Negative = true;
+        ++p;
+    }
+    // Layout: d.dddddde[+-]xx
+    rounded.Digits[0] = *p;
+    std::copy_n(p + 2, SignificantDigits - 1, rounded.Digits.begin() + 1);
+    p += SignificantDigits + 2;  // the digits, the point and the 'e'
+    const bool negativeExponent = *p == '-';
+    ++p;
+    int magnitude = 0;
+    std::from_chars(p, end, magnitude);
+    rounded.Exponent = negativeExponent ? -magnitude : magnitude;
+    return rounded;
+}
+
+bool InFixedRange(const RoundedReal& rounded) {
+    return rounded.Exponent >= LowestFixedExponent && rounded.Exponent <= HighestFixedExponent;
+}
+
+void AppendFixed(std::string& text, const RoundedReal& rounded) {
+    const auto* digits = rounded.Digits.data();
+    if (rounded.Exponent < 0) {
+        text += "0.";
+        text.append(digits, SignificantDigits);
+        return;
+    }
+    const int before = rounded.Exponent + 1;
+    text.append(digits, static_cast<std::size_t>(before));
+    text += '.';
+    text.append(digits + before, static_cast<std::size_t>(SignificantDigits - before));
+}
+
+// 'E', the sign and at least two digits.
+void AppendExponent(std::string& text, int exponent) {
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        text += '0';
+    }
+    std::array<char, 8> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    (void)ec;
+    text.append(digits.data(), end);
+}
+
+// Infinities and NaN cannot come from typed or read values (both saturate), but a value
+// computed elsewhere could be one; it gets a readable word instead of garbage digits.
+std::string NonFiniteText(float x) {
+    if (std::isnan(x)) {
+        return "NaN";
+    }
+    return x < 0 ? "-Infinity" : "Infinity";
+}
+
+enum class ExponentLayout { OneDigitBeforePoint, ZeroBeforePoint };
+
+std::string GeneralRealText(float x, ExponentLayout layout) {
+    if (!std::isfinite(x)) {
+        return NonFiniteText(x);
+    }
+    // Negative zero is written as zero: a sign on it would only confuse.
+    if (x == 0) {
+        return "0.";
+    }
+    const RoundedReal rounded = RoundToSevenDigits(x);
+    std::string text;
+    if (rounded.Negative) {
+        text += '-';
+    }
+    if (InFixedRange(rounded)) {
+        AppendFixed(text, rounded);
+    } else if (layout == ExponentLayout::OneDigitBeforePoint) {
+        text += rounded.Digits[0];
+        text += '.';
+        text.append(rounded.Digits.data() + 1, SignificantDigits - 1);
+        AppendExponent(text, rounded.Exponent);
+    } else {
+        text += "0.";
+        text.append(rounded.Digits.data(), SignificantDigits);
+        AppendExponent(text, rounded.Exponent + 1);
+    }
+    return CompactRealText(text);
+}
+
+// Saturating: only the side of zero matters for an exponent this far out.
+std::int64_t ExponentValue(std::string_view digits, bool negative) {
+    constexpr std::int64_t Cap = 1'000'000'000;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        value = std::min(Cap, value * 10 + (c - '0'));
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+int DigitCount(int n) {
+    int count = n < 0 ? 2 : 1;
+    // The magnitude is taken unsigned so that the most negative int has one.
+    auto magnitude = static_cast<std::uint32_t>(n);
+    if (n < 0) {
+        magnitude = 0u - magnitude;
+    }
+    while (magnitude >= 10) {
+        magnitude /= 10;
+        ++count;
+    }
+    return count;
+}
+
+std::string IntegerText(int n, int width) {
+    std::array<char, 16> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    (void)ec;
+    const auto length = static_cast<int>(end - digits.data());
+    std::string text;
+    if (width > length) {
+        text.assign(static_cast<std::size_t>(width - length), ' ');
+    }
+    text.append(digits.data(), end);
+    return text;
+}
+
+std::string CompactRealText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t last = text.find_last_not_of(' ');
+    const std::string_view body = text.substr(first, last - first + 1);
+
+    const std::size_t exponentStart = body.find_first_of("EDed");
+    std::string_view mantissa = body.substr(0, exponentStart);
+    const std::string_view exponent =
+        exponentStart == std::string_view::npos ? std::string_view{} : body.substr(exponentStart);
+
+    const std::size_t point = mantissa.find('.');
+    if (point == std::string_view::npos) {
+        return std::string(body);
+    }
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of(' ') + 1);
+    // The point is not a '0', so the search stops at it at the latest and the point stays.
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+
+    std::string result(mantissa);
+    result += exponent;
+    return result;
+}
+
+std::string RealDisplayText(float x) {
+    return GeneralRealText(x, ExponentLayout::OneDigitBeforePoint);
+}
+
+std::string FileRealText(float x) {
+    return GeneralRealText(x, ExponentLayout::ZeroBeforePoint);
+}
+
+std::int64_t TextToInteger(std::string_view text) {
+    std::size_t i = SkipLeadingSpace(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Gathered unsigned and held at the limit of its sign, so any run of digits is safe.
+    const std::uint64_t limit =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0);
+    std::uint64_t magnitude = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+    }
+    if (!negative) {
+        return static_cast<std::int64_t>(magnitude);
+    }
+    if (magnitude == limit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return -static_cast<std::int64_t>(magnitude);
+}
+
+float TextToReal(std::string_view text) {
+    std::size_t i = SkipLeadingSpace(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t numberStart = i;
+    const std::size_t integerEnd = SkipDigits(text, numberStart);
+    std::size_t fractionStart = integerEnd;
+    std::size_t fractionEnd = integerEnd;
+    if (integerEnd < text.size() && text[integerEnd] == '.') {
+        fractionStart = integerEnd + 1;
+        fractionEnd = SkipDigits(text, fractionStart);
+    }
+    const std::size_t integerDigits = integerEnd - numberStart;
+    const std::size_t fractionDigits = fractionEnd - fractionStart;
+    if (integerDigits + fractionDigits == 0) {
+        return 0;
+    }
+    std::size_t numberEnd = fractionEnd;
+
+    // An exponent is part of the number only when digits follow its letter and sign.
+    std::string_view exponentDigits;
+    bool negativeExponent = false;
+    if (numberEnd < text.size() && (text[numberEnd] == 'e' || text[numberEnd] == 'E')) {
+        std::size_t k = numberEnd + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+            negativeExponent = text[k] == '-';
+            ++k;
+        }
+        const std::size_t digitsEnd = SkipDigits(text, k);
+        if (digitsEnd > k) {
+            exponentDigits = text.substr(k, digitsEnd - k);
+            numberEnd = digitsEnd;
+        }
+    }
+
+    // The sign is applied afterwards: from_chars takes no '+'.
+    double value = 0;
+    const char* begin = text.data() + numberStart;
+    const char* end = text.data() + numberEnd;
+    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    (void)ptr;
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond double in either direction; which one follows from the place of the first
+        // non-zero digit and the exponent.
+        const std::string_view integerPart = text.substr(numberStart, integerDigits);
+        const std::string_view fractionPart = text.substr(fractionStart, fractionDigits);
+        const std::size_t inInteger = integerPart.find_first_not_of('0');
+        const std::size_t inFraction = fractionPart.find_first_not_of('0');
+        if (inInteger == std::string_view::npos && inFraction == std::string_view::npos) {
+            value = 0;  // zero digits stay zero whatever the exponent
+        } else {
+            const std::int64_t leading =
+                inInteger != std::string_view::npos
+                    ? static_cast<std::int64_t>(integerPart.size() - inInteger) - 1
+                    : -static_cast<std::int64_t>(inFraction) - 1;
+            const bool huge = leading + ExponentValue(exponentDigits, negativeExponent) >= 0;
+            value = huge ? Largest : 0.0;
+        }
+    }
+    // A value past the float range would make the conversion undefined; it is held at the
+    // largest float of its sign instead of becoming an infinity no file can carry.
+    value = std::min(value, Largest);
+    const auto result = static_cast<float>(value);
+    return negative ? -result : result;
+}
+
+}  // namespace quillon::model

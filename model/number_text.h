@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillon::model {
+
+// Characters of the decimal text of n, the minus sign included.
+int DigitCount(int n);
+
+// n right-aligned in a field of the given width (never cut: a wider text is kept whole).
+std::string IntegerText(int n, int width);
+
+// n as plain decimal text.
+inline std::string IntegerText(int n) {
+    return IntegerText(n, DigitCount(n));
+}
+
+// Left-adjusts a real text and drops the trailing zeros of its fraction (the point and any
+// exponent part stay). Returned without padding.
+std::string CompactRealText(std::string_view text);
+
+// How dialogs show a real: seven significant digits, fixed for 0.1 <= |x| < 1e7 (decided on
+// the rounded value), otherwise one digit before the point and an exponent; then compacted.
+// Zero (either sign) gives "0."; an infinity or NaN gives "Infinity", "-Infinity" or "NaN".
+std::string RealDisplayText(float x);
+
+// How the geometry file writes a real: the same decision, but the exponent form has "0." and
+// the seven digits (no scale factor); then compacted. At most 14 characters.
+std::string FileRealText(float x);
+
+// The text-to-integer rule of the number fields: leading blanks, an optional sign, then decimal
+// digits up to the first other character; 0 when there are none. The value is returned whole
+// (it may not fit 32 bits); callers decide what to do with a value out of range. A run of
+// digits beyond 64 bits is held at the 64-bit limit of its sign.
+std::int64_t TextToInteger(std::string_view text);
+
+// The text-to-double rule of typed reals: the longest numeric prefix (after leading blanks),
+// 0 when there is none; then rounded to single precision. The prefix is decimal only: an
+// optional sign, digits with an optional point, and an exponent (e or E, optional sign) only
+// when digits follow it. A value beyond the float range gives the largest float of its sign; a
+// value too small even for the smallest float gives zero.
+float TextToReal(std::string_view text);
+
+}  // namespace quillon::model

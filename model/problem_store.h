@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/one_based_table.h"
+
+namespace quillon::model {
+
+// A coordinate equal to this has not been entered.
+inline constexpr float NotGiven = 1.0E-30f;
+
+inline constexpr int ProblemTitleWidth = 80;
+inline constexpr int GeometryFileNameWidth = 260;
+inline constexpr int UnitTextWidth = 42;
+inline constexpr int MaterialCount = 5;
+inline constexpr int SlopeCount = 5;
+
+struct GeneralData {
+    int NodeCount = 0;
+    int RestrainedNodeCount = 0;
+    int ElasticSupportCount = 0;
+    int ElementCount = 0;
+    int DofPerNode = 0;
+    int TopologyInput = 0;  // 0 incident elements per node, otherwise end nodes per element
+    int LoadedTopologyInput = 0;
+    int MaxIncidentElements = 0;
+    int InitialTimePoint = 0;
+    // Held without the blank padding of the file widths; the setters cut to width.
+    std::string ProblemTitle = "My Problem";
+    std::string GeometryFileName = ".dat";
+};
+
+// One pair of incident elements of a node: -1 not entered, 0 none, else an element number.
+struct Way {
+    int LeftElement = 0;
+    int RightElement = 0;
+    bool operator==(const Way&) const = default;
+};
+
+struct NodeRecord {
+    std::array<int, 3> Restraint{};  // per degree of freedom: 0 free, non-zero fixed
+    bool ElasticSupportFlag = false;
+    std::array<float, 3> ElasticConstant{};
+    std::array<float, 3> Coordinate{};
+    std::vector<Way> Ways;  // way k is Ways[k - 1]
+    bool operator==(const NodeRecord&) const = default;
+};
+
+// End nodes belong to element i; the group fields belong to element group i.
+struct ElementRecord {
+    int LeftNode = 0;
+    int RightNode = 0;
+    int GroupFrom = 0;
+    int GroupTo = 0;
+    float Area = 0;
+    float InitialAxialForce = 0;
+    bool operator==(const ElementRecord&) const = default;
+};
+
+struct MaterialRecord {
+    int MaxElementIndex = 0;  // 0: material not defined
+    float MassDensity = 0;
+    std::array<float, SlopeCount> TensionModulus{};
+    std::array<float, SlopeCount> TensionSigma{};
+    std::array<float, SlopeCount> CompressionModulus{};
+    std::array<float, SlopeCount> CompressionSigma{};
+    bool operator==(const MaterialRecord&) const = default;
+};
+
+struct BasicUnitTexts {
+    std::string Length;
+    std::string Area;
+    std::string Force;
+};
+
+// The whole problem in memory: committed tables, their working copies, the section marks,
+// the unit texts and the status flags. An empty table has not been created yet.
+struct ProblemStore {
+    GeneralData General;
+
+    OneBasedTable<NodeRecord> NodeTable;
+    OneBasedTable<NodeRecord> NodeWorkTable;
+    OneBasedTable<ElementRecord> ElementTable;
+    OneBasedTable<ElementRecord> ElementWorkTable;
+    OneBasedTable<MaterialRecord> MaterialTable;
+    OneBasedTable<MaterialRecord> MaterialWorkTable;
+
+    int CoordinatesMark = 0;
+    int NodeTopologyMark = 0;
+    int ElementTopologyMark = 0;
+    int ElementGroupCount = 0;
+    int MaterialMark = 0;
+    int WaysPerNode = 0;
+
+    BasicUnitTexts Units;
+
+    bool FileLoaded = false;
+    bool LoadDone = false;
+    bool FileCreated = false;
+};
+
+// Cuts a typed or read text to its field width, as storing it in the fixed field would. Only
+// the cut is made: blanks are kept. A width of 0 or less gives an empty text.
+std::string CutToWidth(std::string_view text, int width);
+
+}  // namespace quillon::model

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include <fstream>
+
+#include "app/language.h"
+
+namespace quillon::app {
+namespace {
+
+TEST(Language, RomanianOnlyForAnInitialR) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Romanian", true}, {"romanian", true},   {"English", false},
+        {"French", false},  {" Romanian", false}, {"", false},
+    };
+    for (const auto& [code, romanian] : cases) {
+        EXPECT_EQ(UseRomanian(code), romanian) << code;
+    }
+    EXPECT_EQ((BilingualText{"yes", "da"}.In("rom")), "da");
+}
+
+TEST(Language, FirstLineOfTheFileCutTo20WithEnglishWhenThereIsNone) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillon-language-" + std::to_string(getpid()));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Romanian\nEnglish\n", "Romanian"},
+        {"romanian\r\n", "romanian"},
+        {"A language name longer than twenty", "A language name long"},
+        {"", "English"},
+        {"   \n", "English"},
+        {"\nRomanian\n", "English"},
+    };
+    for (const auto& [content, expected] : cases) {
+        std::ofstream(file, std::ios::binary) << content;
+        EXPECT_EQ(ReadLanguageFile(file), expected) << content;
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(ReadLanguageFile(file), "English") << "a missing file";
+    EXPECT_EQ(ReadLanguageFile(std::filesystem::temp_directory_path()), "English")
+        << "a folder cannot be read";
+}
+
+}  // namespace
+}  // namespace quillon::app

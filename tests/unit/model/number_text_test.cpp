@@ -1,0 +1,336 @@
+#include "model/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/problem_store.h"
+
+namespace quillon::model {
+namespace {
+
+constexpr float LargestFloat = std::numeric_limits<float>::max();
+constexpr float SmallestFloat = std::numeric_limits<float>::denorm_min();
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+// The float just below 0.1: its seven-digit rounding stays below 0.1, so it takes the
+// exponent form.
+const float JustBelowTenth = std::nextafter(0.1f, 0.0f);
+
+TEST(DigitCountTest, CountsCharactersOfTheDecimalText) {
+    struct Case {
+        int Value;
+        int Expected;
+    };
+    const Case cases[] = {
+        {0, 1},        {9, 1},        {10, 2},           {999, 3},      {1000, 4},
+        {-1, 2},       {-45, 3},      {9999999, 7},      {10000000, 8}, {-10000000, 9},
+        {INT_MAX, 10}, {INT_MIN, 11}, {INT_MIN + 1, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(DigitCount(c.Value), c.Expected);
+    }
+}
+
+TEST(DigitCountTest, IsExactOnBothSidesOfEveryPowerOfTen) {
+    for (std::int64_t power = 1; power <= INT_MAX; power *= 10) {
+        for (std::int64_t value : {power - 1, power, power + 1, -(power - 1), -power}) {
+            if (value < INT_MIN || value > INT_MAX) {
+                continue;
+            }
+            const int n = static_cast<int>(value);
+            SCOPED_TRACE(n);
+            EXPECT_EQ(DigitCount(n), static_cast<int>(std::to_string(n).size()));
+        }
+    }
+}
+
+TEST(IntegerTextTest, RightAlignsAndNeverCuts) {
+    struct Case {
+        int Value;
+        int Width;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {4, 4, "   4"},        {12, 2, "12"}, {3, 2, " 3"},
+        {-3, 3, " -3"},        {0, 1, "0"},   {12345, 2, "12345"},
+        {-12345, 0, "-12345"}, {7, -5, "7"},  {INT_MIN, 1, "-2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Value) + " in " + std::to_string(c.Width));
+        EXPECT_EQ(IntegerText(c.Value, c.Width), c.Expected);
+    }
+    EXPECT_EQ(IntegerText(-907), "-907");
+    EXPECT_EQ(IntegerText(INT_MAX), "2147483647");
+}
+
+TEST(CompactRealTextTest, DropsLeadingBlanksAndTrailingFractionZeros) {
+    struct Case {
+        std::string Input;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"   1.5000000", "1.5"},
+        {"1.2340000E+02", "1.234E+02"},
+        {"0.000000", "0."},
+        {"-2.0000000E-05", "-2.E-05"},
+        {"100", "100"},
+        {"1.0D+00", "1.D+00"},
+        {".5000", ".5"},
+        {"1.5E+00", "1.5E+00"},
+        {"  1E+05", "1E+05"},
+        {"1.0e-05", "1.e-05"},
+        {"1.0d+03", "1.d+03"},
+        {"   100.0000    ", "100."},
+        {"120.00E+03", "120.E+03"},
+        {"  9999999.    ", "9999999."},
+        {"-0.000", "-0."},
+        {"1.5E+10", "1.5E+10"},  // the zero of the exponent stays
+        {"          ", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input + "\"");
+        EXPECT_EQ(CompactRealText(c.Input), c.Expected);
+    }
+}
+
+struct RealCase {
+    float Value;
+    std::string Display;
+    std::string File;
+};
+
+TEST(RealTextTest, WritesSevenSignificantDigitsInTheRightForm) {
+    const RealCase cases[] = {
+        {1000, "1000.", "1000."},
+        {0.25f, "0.25", "0.25"},
+        {2.5E+08f, "2.5E+08", "0.25E+09"},
+        {0, "0.", "0."},
+        {-0.0f, "0.", "0."},
+        {0.05f, "5.E-02", "0.5E-01"},
+        {2.5f, "2.5", "2.5"},
+        {7.85f, "7.85", "7.85"},
+        {210, "210.", "210."},
+        {785, "785.", "785."},
+        {-3, "-3.", "-3."},
+        {0.01f, "1.E-02", "0.1E-01"},
+        {-0.01f, "-1.E-02", "-0.1E-01"},
+        {1.5E+08f, "1.5E+08", "0.15E+09"},
+        {2.1E+08f, "2.1E+08", "0.21E+09"},
+        {NotGiven, "1.E-30", "0.1E-29"},
+        {-2.5E-05f, "-2.5E-05", "-0.25E-04"},
+        // Rounding to seven digits.
+        {1.2345678f, "1.234568", "1.234568"},
+        {1234567.75f, "1234568.", "1234568."},
+        {0.1234567f, "0.1234567", "0.1234567"},
+        {123.456f, "123.456", "123.456"},
+        // The limits of the fixed form.
+        {0.1f, "0.1", "0.1"},
+        {-0.1f, "-0.1", "-0.1"},
+        {JustBelowTenth, "9.999999E-02", "0.9999999E-01"},
+        {9999999, "9999999.", "9999999."},
+        {-9999999, "-9999999.", "-9999999."},
+        {1.0E+07f, "1.E+07", "0.1E+08"},
+        // These floats lie just below a power of ten and round up into the next decade.
+        {1.0E+11f, "1.E+11", "0.1E+12"},
+        {1.0E-23f, "1.E-23", "0.1E-22"},
+        // The ends of the float range.
+        {LargestFloat, "3.402823E+38", "0.3402823E+39"},
+        {-LargestFloat, "-3.402823E+38", "-0.3402823E+39"},
+        {SmallestFloat, "1.401298E-45", "0.1401298E-44"},
+        // Not numbers a dialog or file should hold, but they must not crash or print garbage.
+        {Infinity, "Infinity", "Infinity"},
+        {-Infinity, "-Infinity", "-Infinity"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN", "NaN"},
+    };
+    for (const RealCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        EXPECT_EQ(RealDisplayText(c.Value), c.Display);
+        EXPECT_EQ(FileRealText(c.Value), c.File);
+    }
+}
+
+double ParseWhole(const std::string& text) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(ec, std::errc{});
+    EXPECT_EQ(ptr, text.data() + text.size()) << "not wholly a number";
+    return value;
+}
+
+bool IsNonZeroDigit(char c) {
+    return c >= '1' && c <= '9';
+}
+
+// Over floats spread across the whole finite range: both texts denote the value rounded to
+// seven digits, the form follows that rounded value, and a file text fits its 14 characters.
+TEST(RealTextTest, EveryFiniteFloatReadsBackWithinSevenDigits) {
+    std::vector<float> values;
+    for (std::uint32_t bits = 1; bits < 0x7f800000u; bits += 65537u) {
+        float x = 0;
+        std::memcpy(&x, &bits, sizeof x);
+        values.push_back(x);
+        values.push_back(-x);
+    }
+    for (const float x : {0.1f, JustBelowTenth, 9999999.0f, 1.0E+07f, 1.0E+11f, 1.0E-23f,
+                          LargestFloat, SmallestFloat}) {
+        values.push_back(x);
+        values.push_back(-x);
+    }
+    for (const float x : values) {
+        const std::string display = RealDisplayText(x);
+        const std::string file = FileRealText(x);
+        SCOPED_TRACE(display + " / " + file);
+        ASSERT_LE(file.size(), 14u);
+
+        const double shown = ParseWhole(display);
+        const double written = ParseWhole(file);
+        EXPECT_EQ(shown, written);
+        EXPECT_LE(std::abs(written - x), 5.0000001e-7 * std::abs(static_cast<double>(x)));
+
+        const bool fixed = std::abs(written) >= 0.1 && std::abs(written) < 1e7;
+        EXPECT_EQ(file.find('E') == std::string::npos, fixed);
+        EXPECT_EQ(display.find('E') == std::string::npos, fixed);
+        if (!fixed) {
+            const std::size_t start = x < 0 ? 1 : 0;
+            EXPECT_EQ(file.compare(start, 2, "0."), 0);
+            EXPECT_TRUE(IsNonZeroDigit(file[start + 2]));
+            EXPECT_TRUE(IsNonZeroDigit(display[start]));
+            EXPECT_EQ(display[start + 1], '.');
+        }
+    }
+}
+
+TEST(TextToIntegerTest, TakesTheLeadingDecimalDigits) {
+    struct Case {
+        std::string Input;
+        std::int64_t Expected;
+    };
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    const Case cases[] = {
+        {"42", 42},
+        {"   42", 42},
+        {"\t7", 7},
+        {"+8", 8},
+        {"-17abc", -17},
+        {"12 34", 12},
+        {"1.9", 1},
+        {"1e3", 1},
+        {"007", 7},
+        {"", 0},
+        {"   ", 0},
+        {"abc", 0},
+        {"-", 0},
+        {" - 5", 0},
+        {"+-5", 0},
+        // Returned whole; the caller judges the 32-bit range.
+        {"2147483648", 2147483648LL},
+        {"-2147483649", -2147483649LL},
+        {"9223372036854775807", Max},
+        {"-9223372036854775808", Min},
+        // Too long for 64 bits: held at the limit of its sign.
+        {"9223372036854775808", Max},
+        {"-9223372036854775809", Min},
+        {"99999999999999999999999999999999", Max},
+        {"-99999999999999999999999999999999", Min},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input + "\"");
+        EXPECT_EQ(TextToInteger(c.Input), c.Expected);
+    }
+}
+
+TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
+    struct Case {
+        std::string Input;
+        float Expected;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5f},
+        {"  -3", -3.0f},
+        {"\t7.85", 7.85f},
+        {"+.5", 0.5f},
+        {"5.", 5.0f},
+        {"0.1", 0.1f},
+        {"1.5e3x", 1500.0f},
+        {"2E-2", 0.02f},
+        {"1e+2", 100.0f},
+        {"1.5e", 1.5f},
+        {"1.5e+", 1.5f},
+        {"1.5E-x", 1.5f},
+        {"1.5D+03", 1.5f},  // D is no exponent letter for typed reals
+        {"1,5", 1.0f},      // a comma is no decimal point, whatever the locale
+        {"3 4", 3.0f},
+        {"1e-30", NotGiven},
+        {"", 0.0f},
+        {".", 0.0f},
+        {"-.e5", 0.0f},
+        {"e5", 0.0f},
+        {"abc", 0.0f},
+        {"inf", 0.0f},
+        {"nan", 0.0f},
+        {"0x10", 0.0f},
+        // Rounded first to double, then to float: the text lies just above the midpoint of
+        // two floats, but its double is the midpoint itself, which rounds to even.
+        {"1.00000005960464477550", 1.0f},
+        {"1.4e-45", SmallestFloat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input + "\"");
+        EXPECT_EQ(TextToReal(c.Input), c.Expected);
+    }
+}
+
+TEST(TextToRealTest, HoldsValuesBeyondTheFloatRangeAtItsEnds) {
+    struct Case {
+        std::string Input;
+        float Expected;
+    };
+    const std::string manyZeros(400, '0');
+    const Case cases[] = {
+        {"3.4028235e38", LargestFloat},
+        {"1e39", LargestFloat},
+        {"-1e39", -LargestFloat},
+        {"1e400", LargestFloat},
+        {"-1e400", -LargestFloat},
+        {"1" + manyZeros, LargestFloat},
+        {"1e99999999999999999999999", LargestFloat},
+        {"1e-50", 0.0f},
+        {"1e-400", 0.0f},
+        {"0." + manyZeros + "1", 0.0f},
+        {"1e-99999999999999999999999", 0.0f},
+        {"0e99999999999999999999999", 0.0f},
+        {manyZeros + "e400", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Input.substr(0, 40));
+        const float value = TextToReal(c.Input);
+        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(value, c.Expected);
+    }
+    EXPECT_TRUE(std::signbit(TextToReal("-1e-400")));
+}
+
+// What the file writes must read back to the same value where seven digits identify it,
+// above all the NotGiven mark of an unentered coordinate.
+TEST(TextToRealTest, ReadsFileTextsBack) {
+    for (const float x :
+         {NotGiven, 0.0f, 2.5f, -0.01f, 785.0f, 2.1E+08f, 1.5E+08f, 0.05f, 9999999.0f, -2.5E-05f}) {
+        SCOPED_TRACE(FileRealText(x));
+        EXPECT_EQ(TextToReal(FileRealText(x)), x);
+        EXPECT_EQ(TextToReal(RealDisplayText(x)), x);
+    }
+}
+
+}  // namespace
+}  // namespace quillon::model

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/dialog_toolkit.h"
+#include "ui/scripted/scripted_platform.h"
+
+namespace quillon::ui {
+namespace {
+
+constexpr std::string_view TestTemplate =
+    "DIALOG 300 \"Test\" 100 100\n"
+    "EDIT 10 \"\" 0 0 10 10\n"
+    "EDIT 11 \"\" 0 0 10 10\n"
+    "LISTBOX 20 \"\" 0 0 10 10\n"
+    "COMBOBOX 21 \"\" 0 0 10 10\n"
+    "CHECKBOX 30 \"Tick\" 0 0 10 10\n"
+    "TEXT 40 \"Label\" 0 0 10 10\n"
+    "PUSHBUTTON 1 \"DONE\" 0 0 10 10\n"
+    "PUSHBUTTON 2 \"Cancel\" 0 0 10 10\n"
+    "PUSHBUTTON 50 \"Other\" 0 0 10 10\n";
+
+// Plays the person: each wait of a dialog runs the next scripted action.
+class ActionList final : public scripted::ScriptedUser {
+  public:
+    std::vector<std::function<void(Dialog&)>> Actions;
+    void Act(Dialog& topmost) override {
+        ASSERT_LT(next_, Actions.size()) << "the dialog waited for more than the test gives";
+        Actions[next_++](topmost);
+    }
+    MessageAnswer Answer(std::string_view, std::string_view, MessageKind) override {
+        return MessageAnswer::Ok;
+    }
+    std::optional<std::string> Choose(const FileChooserRequest&) override { return {}; }
+    void Viewed(const std::filesystem::path&) override {}
+
+  private:
+    std::size_t next_ = 0;
+};
+
+class DialogToolkitTest : public ::testing::Test {
+  protected:
+    const std::string_view texts_[1] = {TestTemplate};
+    TemplateLibrary templates_{texts_};
+    ActionList person_;
+    scripted::ScriptedDialogBackend backend_{person_};
+    DialogToolkit toolkit_{templates_, backend_};
+    Dialog dialog_;
+
+    void SetUp() override { ASSERT_TRUE(toolkit_.InitDialog(300, dialog_)); }
+};
+
+TEST_F(DialogToolkitTest, EveryKeystrokeCallsBackButSettingAValueNeverDoes) {
+    std::vector<std::string> seen;
+    toolkit_.SetCallback(dialog_, 10, [&](Dialog& d, int id, CallbackKind kind) {
+        EXPECT_EQ(id, 10);
+        EXPECT_EQ(kind, CallbackKind::Change);
+        seen.push_back(toolkit_.GetText(d, 10));
+        toolkit_.SetText(d, 11, "set by code");
+    });
+    toolkit_.SetCallback(dialog_, 11,
+                         [&](Dialog&, int, CallbackKind) { seen.push_back("11 called back"); });
+    for (const char* text : {"1", "12", "123"}) {
+        dialog_.UserSetText(10, text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "123"}));
+    EXPECT_EQ(toolkit_.GetText(dialog_, 11), "set by code");
+}
+
+TEST_F(DialogToolkitTest, PushButtonsWithoutCallbackEndTheRunWithTheirId) {
+    struct Case {
+        std::function<void(Dialog&)> action;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {[](Dialog& d) { d.UserClick(1); }, 1},
+        {[](Dialog& d) { d.UserClick(2); }, 2},
+        {[](Dialog& d) { d.UserClick(50); }, 50},
+        {[](Dialog& d) { d.UserClose(); }, 2},
+    };
+    for (const Case& c : cases) {
+        ActionList person;
+        person.Actions = {c.action};
+        scripted::ScriptedDialogBackend backend(person);
+        DialogToolkit toolkit(templates_, backend);
+        Dialog dialog;
+        toolkit.InitDialog(300, dialog);
+        EXPECT_EQ(toolkit.RunModal(dialog), c.exitCode);
+    }
+}
+
+TEST_F(DialogToolkitTest, EscapeActsAsCancelEvenHiddenAndDoesNothingWhileCancelIsDisabled) {
+    dialog_.Control(2)->Visible = false;
+    EXPECT_TRUE(dialog_.UserClose());
+    EXPECT_EQ(dialog_.ExitCode, 2);
+
+    dialog_.ExitCode.reset();
+    toolkit_.SetLogical(dialog_, 2, false, ENABLED);
+    EXPECT_FALSE(dialog_.UserClose());
+    EXPECT_FALSE(dialog_.ExitCode.has_value());
+    EXPECT_FALSE(dialog_.UserClick(2));
+
+    int calls = 0;
+    toolkit_.SetLogical(dialog_, 2, true, ENABLED);
+    toolkit_.SetCallback(dialog_, 2, [&](Dialog&, int, CallbackKind) { ++calls; });
+    EXPECT_TRUE(dialog_.UserClose());
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(dialog_.ExitCode.has_value()) << "a Cancel with a callback ends nothing itself";
+}
+
+TEST_F(DialogToolkitTest, DisabledControlsGetNoCallbacks) {
+    int calls = 0;
+    auto count = [&](Dialog&, int, CallbackKind) { ++calls; };
+    for (int id : {10, 20, 30, 50}) {
+        toolkit_.SetCallback(dialog_, id, count);
+        toolkit_.SetLogical(dialog_, id, false, ENABLED);
+    }
+    toolkit_.SetInteger(dialog_, 20, 3, ITEM_COUNT);
+    EXPECT_FALSE(dialog_.UserSetText(10, "x"));
+    EXPECT_FALSE(dialog_.UserSelectItem(20, 1));
+    EXPECT_FALSE(dialog_.UserClick(30));
+    EXPECT_FALSE(dialog_.UserClick(50));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10), "");
+    EXPECT_FALSE(toolkit_.GetLogical(dialog_, 30));
+}
+
+TEST_F(DialogToolkitTest, ListsByItemCountItemTextAddItemAndSelection) {
+    toolkit_.SetInteger(dialog_, 21, 2, ITEM_COUNT);
+    toolkit_.SetText(dialog_, 21, "2", 1);
+    toolkit_.SetText(dialog_, 21, "3", 2);
+    toolkit_.SetText(dialog_, 21, "ignored", 3);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 21, ITEM_COUNT), 2);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 21, SELECTION), 0);
+    toolkit_.SetInteger(dialog_, 21, 1, SELECTION);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 21, SELECTION), "2");
+    toolkit_.SetText(dialog_, 21, "3");
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 21, SELECTION), 2) << "the default text selects";
+
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, 1), 0) << "slot 1 with nothing selected";
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, SELECTION, 6), "      ");
+    toolkit_.SetText(dialog_, 20, "a", ADD_ITEM);
+    toolkit_.SetText(dialog_, 20, "b", ADD_ITEM);
+    ASSERT_TRUE(dialog_.UserSelectItem(20, 2));
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, 1), 2);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, 2), 0) << "one selection at most";
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, SELECTION, 3), "b  ");
+    toolkit_.SetInteger(dialog_, 20, 5, ITEM_COUNT);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, 1), 0) << "a new item count clears the selection";
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 5), "");
+}
+
+TEST_F(DialogToolkitTest, TextsAreCutOnTheWayInAndPaddedOnTheWayOut) {
+    toolkit_.SetText(dialog_, 10, "abcdef", DEFAULT, 4);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10), "abcd");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10, DEFAULT, 6), "abcd  ");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10, DEFAULT, 2), "ab");
+    toolkit_.SetText(dialog_, 40, "New label", TITLE);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 40, TITLE), "New label");
+    toolkit_.SetInteger(dialog_, 11, -45);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 11), "-45");
+}
+
+TEST_F(DialogToolkitTest, ValuesSetBeforeTheRunAreThereAtInitAndRemainAfterIt) {
+    std::vector<std::string> order;
+    toolkit_.SetText(dialog_, 10, "before");
+    toolkit_.SetCallback(dialog_, 300, [&](Dialog& d, int, CallbackKind kind) {
+        order.push_back(kind == CallbackKind::Init ? "init " + toolkit_.GetText(d, 10) : "destroy");
+    });
+    toolkit_.SetCallback(dialog_, 30, [&](Dialog&, int, CallbackKind) { order.push_back("tick"); });
+    person_.Actions = {[](Dialog& d) { d.UserSetText(10, "typed"); },
+                       [](Dialog& d) { d.UserClick(30); }, [](Dialog& d) { d.UserClick(1); }};
+    EXPECT_EQ(toolkit_.RunModal(dialog_), 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"init before", "tick", "destroy"}));
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10), "typed");
+    EXPECT_TRUE(toolkit_.GetLogical(dialog_, 30));
+    toolkit_.ReleaseDialog(dialog_);
+    EXPECT_FALSE(dialog_.Initialised());
+    EXPECT_EQ(toolkit_.RunModal(dialog_), -1);
+}
+
+TEST_F(DialogToolkitTest, CallbacksAttachOnlyToExistingIdsAndKinds) {
+    EXPECT_FALSE(toolkit_.SetCallback(dialog_, 999, [](Dialog&, int, CallbackKind) {}));
+    int doubleClicks = 0;
+    EXPECT_TRUE(toolkit_.SetCallback(
+        dialog_, 20, [&](Dialog&, int, CallbackKind) { ++doubleClicks; },
+        CallbackKind::DoubleClick));
+    toolkit_.SetInteger(dialog_, 20, 2, ITEM_COUNT);
+    dialog_.UserSelectItem(20, 1);
+    EXPECT_EQ(doubleClicks, 0);
+    dialog_.UserDoubleClickItem(20, 2);
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_FALSE(toolkit_.InitDialog(999, dialog_));
+}
+
+}  // namespace
+}  // namespace quillon::ui

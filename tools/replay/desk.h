@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/dialog_template.h"
+#include "ui/platform_services.h"
+
+namespace quillon::replay {
+
+// What a person sees of one control of the topmost dialog.
+struct ControlView {
+    ui::ControlKind Kind = ui::ControlKind::StaticText;
+    bool Enabled = false;
+    bool Visible = false;
+    bool Checked = false;
+    std::string Text;  // an edit's text, a caption, or the selected item of a list
+    int Selected = 0;
+    int Count = 0;
+};
+
+// The desk the person works at: one dialog backend, seen and driven as a person would.
+// Actions are only asked of controls that the caller found enabled and visible.
+class Desk {
+  public:
+    virtual ~Desk() = default;
+    // Runs the program until its main dialog ends; returns the code that ended it.
+    virtual int Start(ui::Clock& clock) = 0;
+    // Template id of the topmost open dialog, 0 when none is open.
+    virtual int TopDialog() = 0;
+    virtual std::optional<ControlView> Read(int controlId) = 0;
+    virtual std::string ItemText(int controlId, int item) = 0;
+
+    virtual void Type(int controlId, const std::string& text) = 0;
+    virtual void Erase(int controlId, int presses) = 0;
+    virtual void Paste(int controlId, const std::string& text) = 0;
+    virtual void Select(int controlId, int item) = 0;
+    virtual void Click(int controlId) = 0;
+    virtual void Close() = 0;
+};
+
+}  // namespace quillon::replay

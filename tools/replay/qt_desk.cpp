@@ -1,0 +1,222 @@
+#include "tools/replay/qt_desk.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/startup.h"
+#include "resources/dialog_template_texts.h"
+#include "ui/qt/qt_image.h"
+#include "ui/qt/qt_platform.h"
+
+namespace quillon::replay {
+
+int QtDesk::Start(ui::Clock& clock) {
+    ui::TemplateLibrary templates(resources::DialogTemplateTexts());
+    ui::qt::QtDialogBackend dialogs;
+    ui::qt::QtMessageBox messages;
+    ui::qt::QtFileChooser files;
+    ui::qt::QtTextViewer viewer;
+    ui::qt::QtImageLoader images;
+    ui::PlatformServices platform{dialogs, messages, files, viewer, clock, images};
+    running_ = true;
+    QTimer::singleShot(0, this, &QtDesk::Tick);
+    int result = app::RunQuillon(platform, templates);
+    running_ = false;
+    return result;
+}
+
+void QtDesk::Tick() {
+    if (!running_) {
+        return;
+    }
+    // The next tick first: a step may open a nested modal loop, which must keep the chain going.
+    QTimer::singleShot(0, this, &QtDesk::Tick);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible() || answered_.contains(modal)) {
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        answered_.insert(box);
+        ui::MessageKind kind = box->icon() == QMessageBox::Critical  ? ui::MessageKind::Error
+                               : box->icon() == QMessageBox::Warning ? ui::MessageKind::Prompt
+                                                                     : ui::MessageKind::Information;
+        ui::MessageAnswer answer =
+            executor_.OnMessage(box->windowTitle().toStdString(), box->text().toStdString(), kind);
+        QMessageBox::StandardButton button = answer == ui::MessageAnswer::Yes  ? QMessageBox::Yes
+                                             : answer == ui::MessageAnswer::No ? QMessageBox::No
+                                                                               : QMessageBox::Ok;
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    } else if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+        answered_.insert(chooser);
+        ui::FileChooserRequest request;
+        request.Title = chooser->windowTitle().toStdString();
+        std::optional<std::string> choice = executor_.OnChooser(request);
+        if (choice) {
+            chooser->selectFile(QString::fromStdString(*choice));
+            QMetaObject::invokeMethod(chooser, "accept");
+        } else {
+            chooser->reject();
+        }
+    } else if (modal->objectName() == "QuillonTextViewer") {
+        answered_.insert(modal);
+        executor_.OnViewed(modal->property("viewedFile").toString().toStdString());
+        static_cast<QDialog*>(modal)->reject();
+    } else if (modal->property("templateId").isValid()) {
+        executor_.Step();
+    }
+}
+
+QWidget* QtDesk::TopWindow() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->property("templateId").isValid()) {
+        return nullptr;
+    }
+    return modal;
+}
+
+int QtDesk::TopDialog() {
+    QWidget* top = TopWindow();
+    return top == nullptr ? 0 : top->property("templateId").toInt();
+}
+
+QWidget* QtDesk::Widget(int controlId) const {
+    QWidget* top = TopWindow();
+    if (top == nullptr) {
+        return nullptr;
+    }
+    for (QWidget* child : top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVariant id = child->property("controlId");
+        if (id.isValid() && id.toInt() == controlId && controlId != ui::UnnamedControl) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<ControlView> QtDesk::Read(int controlId) {
+    QWidget* widget = Widget(controlId);
+    if (widget == nullptr) {
+        return std::nullopt;
+    }
+    ControlView view;
+    view.Enabled = widget->isEnabled();
+    view.Visible = !widget->isHidden();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        view.Kind = ui::ControlKind::StaticText;
+        view.Text = label->text().toStdString();
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        view.Kind = ui::ControlKind::GroupBox;
+        view.Text = group->title().toStdString();
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        view.Kind = ui::ControlKind::CheckBox;
+        view.Text = box->text().toStdString();
+        view.Checked = box->isChecked();
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        view.Kind = ui::ControlKind::PushButton;
+        view.Text = button->text().toStdString();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        view.Kind = ui::ControlKind::Edit;
+        view.Text = edit->text().toStdString();
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        view.Kind = ui::ControlKind::ComboBox;
+        view.Count = combo->count();
+        view.Selected = combo->currentIndex() + 1;
+        view.Text = combo->currentText().toStdString();
+    } else if (auto* list = qobject_cast<QListView*>(widget)) {
+        view.Kind = ui::ControlKind::ListBox;
+        view.Count = list->model()->rowCount();
+        QModelIndexList selected = list->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty()) {
+            view.Selected = selected.constFirst().row() + 1;
+            view.Text = selected.constFirst().data().toString().toStdString();
+        }
+    }
+    return view;
+}
+
+std::string QtDesk::ItemText(int controlId, int item) {
+    QWidget* widget = Widget(controlId);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->itemText(item - 1).toStdString();
+    }
+    auto* list = static_cast<QListView*>(widget);
+    return list->model()->index(item - 1, 0).data().toString().toStdString();
+}
+
+void QtDesk::Type(int controlId, const std::string& text) {
+    auto* edit = static_cast<QLineEdit*>(Widget(controlId));
+    edit->setFocus();
+    edit->end(false);
+    // Each key may run a callback that changes or closes the dialog.
+    QPointer<QLineEdit> alive(edit);
+    for (QChar c : QString::fromStdString(text)) {
+        if (alive.isNull() || !edit->isEnabled() || !edit->isVisible()) {
+            return;
+        }
+        QTest::keyClicks(edit, QString(c));
+    }
+}
+
+void QtDesk::Erase(int controlId, int presses) {
+    auto* edit = static_cast<QLineEdit*>(Widget(controlId));
+    edit->setFocus();
+    edit->end(false);
+    QPointer<QLineEdit> alive(edit);
+    for (int i = 0; i < presses && !alive.isNull() && edit->isEnabled(); ++i) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+}
+
+void QtDesk::Paste(int controlId, const std::string& text) {
+    auto* edit = static_cast<QLineEdit*>(Widget(controlId));
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QTest::keySequence(edit, QKeySequence::Paste);
+}
+
+void QtDesk::Select(int controlId, int item) {
+    QWidget* widget = Widget(controlId);
+    QAbstractItemView* view = nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->showPopup();
+        view = combo->view();
+    } else {
+        view = static_cast<QAbstractItemView*>(widget);
+    }
+    QModelIndex index = view->model()->index(item - 1, 0);
+    view->scrollTo(index);
+    QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void QtDesk::Click(int controlId) {
+    QWidget* widget = Widget(controlId);
+    QPoint point = widget->rect().center();
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        // The box itself, which is where a click toggles whatever the width of the label.
+        QStyleOptionButton option;
+        option.initFrom(box);
+        point = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void QtDesk::Close() {
+    QTest::keyClick(TopWindow(), Qt::Key_Escape);
+}
+
+}  // namespace quillon::replay

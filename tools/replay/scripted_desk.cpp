@@ -1,0 +1,109 @@
+#include "tools/replay/scripted_desk.h"
+
+#include "app/startup.h"
+#include "resources/dialog_template_texts.h"
+
+namespace quillon::replay {
+
+ScriptedDesk::ScriptedDesk(Executor& executor)
+    : executor_(executor), dialogs_(*this), messages_(*this), files_(*this), viewer_(*this) {}
+
+int ScriptedDesk::Start(ui::Clock& clock) {
+    ui::TemplateLibrary templates(resources::DialogTemplateTexts());
+    ui::PlatformServices platform{dialogs_, messages_, files_, viewer_, clock, images_};
+    return app::RunQuillon(platform, templates);
+}
+
+int ScriptedDesk::TopDialog() {
+    ui::Dialog* top = dialogs_.Topmost();
+    return top == nullptr ? 0 : top->Template().Id;
+}
+
+ui::Dialog& ScriptedDesk::Top() {
+    return *dialogs_.Topmost();
+}
+
+std::optional<ControlView> ScriptedDesk::Read(int controlId) {
+    const ui::ControlState* control = Top().Control(controlId);
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    ControlView view;
+    view.Kind = control->Template->Kind;
+    view.Enabled = control->Enabled;
+    view.Visible = control->Visible;
+    view.Checked = control->Checked;
+    view.Selected = control->Selected;
+    view.Count = static_cast<int>(control->Items.size());
+    bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
+    if (!list) {
+        view.Text = control->Text;
+    } else if (view.Selected >= 1 && view.Selected <= view.Count) {
+        view.Text = control->Items[static_cast<std::size_t>(view.Selected - 1)];
+    }
+    return view;
+}
+
+std::string ScriptedDesk::ItemText(int controlId, int item) {
+    return Top().Control(controlId)->Items.at(static_cast<std::size_t>(item - 1));
+}
+
+void ScriptedDesk::Type(int controlId, const std::string& text) {
+    ui::Dialog& dialog = Top();
+    for (char c : text) {
+        const ui::ControlState* control = dialog.Control(controlId);
+        // A keystroke whose callback ended the dialog or disabled the field ends the typing.
+        if (dialog.ExitCode || !control->Enabled) {
+            return;
+        }
+        dialog.UserSetText(controlId, control->Text + c);
+    }
+}
+
+void ScriptedDesk::Erase(int controlId, int presses) {
+    ui::Dialog& dialog = Top();
+    for (int i = 0; i < presses; ++i) {
+        const ui::ControlState* control = dialog.Control(controlId);
+        if (dialog.ExitCode || !control->Enabled || control->Text.empty()) {
+            return;
+        }
+        std::string shorter = control->Text;
+        shorter.pop_back();
+        dialog.UserSetText(controlId, shorter);
+    }
+}
+
+void ScriptedDesk::Paste(int controlId, const std::string& text) {
+    Top().UserSetText(controlId, text);
+}
+
+void ScriptedDesk::Select(int controlId, int item) {
+    Top().UserSelectItem(controlId, item);
+}
+
+void ScriptedDesk::Click(int controlId) {
+    Top().UserClick(controlId);
+}
+
+void ScriptedDesk::Close() {
+    Top().UserClose();
+}
+
+void ScriptedDesk::Act(ui::Dialog&) {
+    executor_.Step();
+}
+
+ui::MessageAnswer ScriptedDesk::Answer(std::string_view caption, std::string_view text,
+                                       ui::MessageKind kind) {
+    return executor_.OnMessage(caption, text, kind);
+}
+
+std::optional<std::string> ScriptedDesk::Choose(const ui::FileChooserRequest& request) {
+    return executor_.OnChooser(request);
+}
+
+void ScriptedDesk::Viewed(const std::filesystem::path& file) {
+    executor_.OnViewed(file);
+}
+
+}  // namespace quillon::replay

@@ -1,0 +1,158 @@
+#include "ui/dialog.h"
+
+namespace quillon::ui {
+
+CallbackKind DefaultCallbackKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+            return CallbackKind::Change;
+        case ControlKind::ListBox:
+        case ControlKind::ComboBox:
+            return CallbackKind::SelectionChange;
+        default:
+            return CallbackKind::Clicked;
+    }
+}
+
+const Callback* ControlState::FindCallback(CallbackKind kind) const {
+    for (const auto& [registered, callback] : Callbacks) {
+        if (registered == kind) {
+            return &callback;
+        }
+    }
+    return nullptr;
+}
+
+ControlState* Dialog::Control(int controlId) {
+    if (controlId == UnnamedControl) {
+        return nullptr;
+    }
+    for (ControlState& control : controls_) {
+        if (control.Template->Id == controlId) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+const ControlState* Dialog::Control(int controlId) const {
+    return const_cast<Dialog*>(this)->Control(controlId);
+}
+
+void Dialog::Build(const DialogTemplate& layout) {
+    Clear();
+    template_ = &layout;
+    controls_.reserve(layout.Controls.size());
+    for (const ControlTemplate& control : layout.Controls) {
+        ControlState state;
+        state.Template = &control;
+        if (control.Kind != ControlKind::Edit && control.Kind != ControlKind::ListBox &&
+            control.Kind != ControlKind::ComboBox) {
+            state.Text = control.Caption;
+        }
+        state.Enabled = !control.Disabled;
+        state.Visible = control.Visible;
+        controls_.push_back(std::move(state));
+    }
+}
+
+void Dialog::Clear() {
+    template_ = nullptr;
+    controls_.clear();
+    DialogCallback = nullptr;
+    WindowIcon.reset();
+    ExitCode.reset();
+}
+
+void Dialog::RaiseDialogCallback(CallbackKind kind) {
+    if (DialogCallback) {
+        // A copy, so that a callback that replaces the record's callbacks stays alive.
+        Callback callback = DialogCallback;
+        callback(*this, template_->Id, kind);
+    }
+}
+
+void Dialog::RaiseCallback(int controlId, CallbackKind kind) {
+    const ControlState* control = Control(controlId);
+    if (control == nullptr) {
+        return;
+    }
+    if (const Callback* found = control->FindCallback(kind)) {
+        Callback callback = *found;
+        callback(*this, controlId, kind);
+    }
+}
+
+bool Dialog::Usable(const ControlState* control) const {
+    return control != nullptr && control->Enabled && control->Visible;
+}
+
+bool Dialog::UserSetText(int controlId, std::string text) {
+    ControlState* control = Control(controlId);
+    if (!Usable(control) || control->Template->Kind != ControlKind::Edit) {
+        return false;
+    }
+    control->Text = std::move(text);
+    RaiseCallback(controlId, CallbackKind::Change);
+    return true;
+}
+
+bool Dialog::UserSelectItem(int controlId, int item) {
+    ControlState* control = Control(controlId);
+    if (!Usable(control) || (control->Template->Kind != ControlKind::ListBox &&
+                             control->Template->Kind != ControlKind::ComboBox)) {
+        return false;
+    }
+    if (item < 1 || item > static_cast<int>(control->Items.size())) {
+        return false;
+    }
+    control->Selected = item;
+    RaiseCallback(controlId, CallbackKind::SelectionChange);
+    return true;
+}
+
+bool Dialog::UserDoubleClickItem(int controlId, int item) {
+    if (!UserSelectItem(controlId, item)) {
+        return false;
+    }
+    RaiseCallback(controlId, CallbackKind::DoubleClick);
+    return true;
+}
+
+bool Dialog::UserClick(int controlId) {
+    ControlState* control = Control(controlId);
+    if (!Usable(control) || (control->Template->Kind != ControlKind::PushButton &&
+                             control->Template->Kind != ControlKind::CheckBox)) {
+        return false;
+    }
+    Click(*control);
+    return true;
+}
+
+bool Dialog::UserClose() {
+    ControlState* cancel = Control(2);
+    if (cancel == nullptr) {
+        ExitCode = 2;
+        return true;
+    }
+    if (!cancel->Enabled) {
+        return false;
+    }
+    Click(*cancel);
+    return true;
+}
+
+void Dialog::Click(ControlState& control) {
+    int id = control.Template->Id;
+    if (control.Template->Kind == ControlKind::CheckBox) {
+        control.Checked = !control.Checked;
+    }
+    if (control.FindCallback(CallbackKind::Clicked) != nullptr) {
+        RaiseCallback(id, CallbackKind::Clicked);
+    } else if (control.Template->Kind == ControlKind::PushButton) {
+        // A push button without a callback of its own ends the run with its id.
+        ExitCode = id;
+    }
+}
+
+}  // namespace quillon::ui

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ui/dialog_template.h"
+#include "ui/image.h"
+
+namespace quillon::ui {
+
+// Selectors: which value of a control an operation reads or writes. A value n >= 1 is list
+// item n (text operations) or selection slot n of a list box (integer operations).
+inline constexpr int DEFAULT = 0;
+inline constexpr int TITLE = -2;
+inline constexpr int ENABLED = -3;
+inline constexpr int SELECTION = -5;
+inline constexpr int ITEM_COUNT = -13;
+inline constexpr int ADD_ITEM = -21;
+
+// Longest text of a list item.
+inline constexpr std::size_t ItemTextWidth = 256;
+
+enum class CallbackKind : int {
+    Init = 0,
+    Destroy = -15,
+    SizeChange = -24,
+    Clicked = -4,
+    Change = -6,
+    Update = -7,
+    SelectionChange = -10,
+    DoubleClick = -14,
+    GainFocus = -18,
+    LoseFocus = -19,
+};
+
+class Dialog;
+using Callback = std::function<void(Dialog& dialog, int controlId, CallbackKind kind)>;
+
+// The kind a control calls back on when none is named.
+CallbackKind DefaultCallbackKind(ControlKind kind);
+
+// Everything a control shows, so that values live before a window exists and after it closed.
+struct ControlState {
+    const ControlTemplate* Template = nullptr;
+    std::string Text;  // caption of statics and buttons, text of edits
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    std::vector<std::string> Items;
+    int Selected = 0;  // 1-based item, 0 = none
+    // Bumped on every change of Items, so a view over a long list knows when to reload.
+    std::uint64_t ItemsRevision = 0;
+    ImageHandle Picture;
+    std::vector<std::pair<CallbackKind, Callback>> Callbacks;
+
+    const Callback* FindCallback(CallbackKind kind) const;
+};
+
+// A dialog record: built from a template, it holds the truth about every control. Backends show
+// it and report what the person does through the User* operations, which change the record and
+// then raise the control's callback, exactly as a person's action would.
+class Dialog {
+  public:
+    bool Initialised() const { return template_ != nullptr; }
+    const DialogTemplate& Template() const { return *template_; }
+
+    ControlState* Control(int controlId);
+    const ControlState* Control(int controlId) const;
+    std::vector<ControlState>& Controls() { return controls_; }
+    const std::vector<ControlState>& Controls() const { return controls_; }
+
+    Callback DialogCallback;  // init and destroy
+    ImageHandle WindowIcon;
+
+    // The modal run: set by ExitDialog, read by the backend after every callback.
+    std::optional<int> ExitCode;
+
+    void Build(const DialogTemplate& layout);
+    void Clear();
+
+    void RaiseDialogCallback(CallbackKind kind);
+    void RaiseCallback(int controlId, CallbackKind kind);
+
+    // What a person can do. Each returns false and changes nothing when the control is missing,
+    // of the wrong kind, disabled or (except for Escape on id 2) not visible.
+    bool UserSetText(int controlId, std::string text);
+    bool UserSelectItem(int controlId, int item);
+    bool UserDoubleClickItem(int controlId, int item);
+    bool UserClick(int controlId);
+    // Escape or the close box: a click on id 2, also when it is hidden; nothing while it is
+    // disabled.
+    bool UserClose();
+
+  private:
+    bool Usable(const ControlState* control) const;
+    void Click(ControlState& control);
+
+    const DialogTemplate* template_ = nullptr;
+    std::vector<ControlState> controls_;
+};
+
+}  // namespace quillon::ui

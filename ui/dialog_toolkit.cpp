@@ -1,0 +1,203 @@
+#include "ui/dialog_toolkit.h"
+
+#include <charconv>
+#include <string>
+
+namespace quillon::ui {
+
+namespace {
+
+bool IsList(const ControlState& control) {
+    ControlKind kind = control.Template->Kind;
+    return kind == ControlKind::ListBox || kind == ControlKind::ComboBox;
+}
+
+bool HasItem(const ControlState& control, int item) {
+    return item >= 1 && item <= static_cast<int>(control.Items.size());
+}
+
+void ReplaceItems(ControlState& control, std::size_t count) {
+    control.Items.assign(count, std::string());
+    control.Selected = 0;
+    ++control.ItemsRevision;
+}
+
+std::string DecimalText(int value) {
+    char buffer[16];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+bool DialogToolkit::InitDialog(int templateId, Dialog& dialog) const {
+    const DialogTemplate* layout = templates_.Find(templateId);
+    if (layout == nullptr) {
+        return false;
+    }
+    dialog.Build(*layout);
+    return true;
+}
+
+bool DialogToolkit::SetCallback(Dialog& dialog, int id, Callback callback,
+                                std::optional<CallbackKind> kind) const {
+    if (!dialog.Initialised()) {
+        return false;
+    }
+    if (id == dialog.Template().Id) {
+        dialog.DialogCallback = std::move(callback);
+        return true;
+    }
+    ControlState* control = dialog.Control(id);
+    if (control == nullptr) {
+        return false;
+    }
+    CallbackKind wanted = kind.value_or(DefaultCallbackKind(control->Template->Kind));
+    for (auto& [registered, existing] : control->Callbacks) {
+        if (registered == wanted) {
+            existing = std::move(callback);
+            return true;
+        }
+    }
+    control->Callbacks.emplace_back(wanted, std::move(callback));
+    return true;
+}
+
+void DialogToolkit::SetInteger(Dialog& dialog, int control, int value, int selector) const {
+    ControlState* state = dialog.Control(control);
+    if (state == nullptr) {
+        return;
+    }
+    if (selector == ENABLED) {
+        state->Enabled = value != 0;
+    } else if (IsList(*state)) {
+        if (selector == ITEM_COUNT) {
+            ReplaceItems(*state, value > 0 ? static_cast<std::size_t>(value) : 0);
+        } else if (selector == DEFAULT || selector == SELECTION || selector == 1) {
+            state->Selected = HasItem(*state, value) ? value : 0;
+        }
+    } else if (state->Template->Kind == ControlKind::CheckBox) {
+        state->Checked = value != 0;
+    } else if (selector == DEFAULT || selector == TITLE || selector == SELECTION) {
+        state->Text = DecimalText(value);
+    }
+}
+
+void DialogToolkit::SetLogical(Dialog& dialog, int control, bool value, int selector) const {
+    ControlState* state = dialog.Control(control);
+    if (state == nullptr) {
+        return;
+    }
+    if (selector == ENABLED) {
+        state->Enabled = value;
+    } else if (state->Template->Kind == ControlKind::CheckBox) {
+        state->Checked = value;
+    }
+}
+
+void DialogToolkit::SetText(Dialog& dialog, int control, std::string_view text, int selector,
+                            std::optional<std::size_t> length) const {
+    ControlState* state = dialog.Control(control);
+    if (state == nullptr) {
+        return;
+    }
+    std::string value(text.substr(0, length.value_or(text.size())));
+    if (!IsList(*state)) {
+        state->Text = std::move(value);
+        return;
+    }
+    if (selector == ADD_ITEM) {
+        state->Items.push_back(std::move(value));
+        ++state->ItemsRevision;
+    } else if (selector >= 1) {
+        if (HasItem(*state, selector)) {
+            state->Items[static_cast<std::size_t>(selector - 1)] = std::move(value);
+            ++state->ItemsRevision;
+        }
+    } else if (selector == DEFAULT || selector == SELECTION) {
+        // Setting the text of a list selects the first item that has it.
+        for (std::size_t i = 0; i < state->Items.size(); ++i) {
+            if (state->Items[i] == value) {
+                state->Selected = static_cast<int>(i + 1);
+                break;
+            }
+        }
+    }
+}
+
+int DialogToolkit::GetInteger(const Dialog& dialog, int control, int selector) const {
+    const ControlState* state = dialog.Control(control);
+    if (state == nullptr) {
+        return 0;
+    }
+    if (selector == ENABLED) {
+        return state->Enabled ? 1 : 0;
+    }
+    if (IsList(*state)) {
+        if (selector == ITEM_COUNT) {
+            return static_cast<int>(state->Items.size());
+        }
+        // One selection at most, so slot 1 is the selected item and later slots are empty.
+        if (selector == DEFAULT || selector == SELECTION || selector == 1) {
+            return state->Selected;
+        }
+        return 0;
+    }
+    if (state->Template->Kind == ControlKind::CheckBox) {
+        return state->Checked ? 1 : 0;
+    }
+    int value = 0;
+    std::from_chars(state->Text.data(), state->Text.data() + state->Text.size(), value);
+    return value;
+}
+
+bool DialogToolkit::GetLogical(const Dialog& dialog, int control, int selector) const {
+    const ControlState* state = dialog.Control(control);
+    if (state == nullptr) {
+        return false;
+    }
+    if (selector == ENABLED) {
+        return state->Enabled;
+    }
+    return state->Template->Kind == ControlKind::CheckBox && state->Checked;
+}
+
+std::string DialogToolkit::GetText(const Dialog& dialog, int control, int selector,
+                                   std::optional<std::size_t> length) const {
+    const ControlState* state = dialog.Control(control);
+    std::string text;
+    if (state != nullptr) {
+        if (!IsList(*state)) {
+            text = state->Text;
+        } else if (selector >= 1) {
+            if (HasItem(*state, selector)) {
+                text =
+                    state->Items[static_cast<std::size_t>(selector - 1)].substr(0, ItemTextWidth);
+            }
+        } else if (HasItem(*state, state->Selected)) {
+            text = state->Items[static_cast<std::size_t>(state->Selected - 1)];
+        }
+    }
+    if (length) {
+        text.resize(*length, ' ');
+    }
+    return text;
+}
+
+int DialogToolkit::RunModal(Dialog& dialog) const {
+    if (!dialog.Initialised()) {
+        return -1;
+    }
+    dialog.ExitCode.reset();
+    return backend_.RunModal(dialog);
+}
+
+void DialogToolkit::ExitDialog(Dialog& dialog, int code) const {
+    dialog.ExitCode = code;
+}
+
+void DialogToolkit::ReleaseDialog(Dialog& dialog) const {
+    dialog.Clear();
+}
+
+}  // namespace quillon::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/dialog.h"
+#include "ui/dialog_backend.h"
+#include "ui/template_library.h"
+
+namespace quillon::ui {
+
+// The dialog layer every dialog goes through: records built from templates, callbacks, typed
+// values by selector, the modal run. Setting a value never raises a callback.
+class DialogToolkit {
+  public:
+    DialogToolkit(const TemplateLibrary& templates, DialogBackend& backend)
+        : templates_(templates), backend_(backend) {}
+
+    bool InitDialog(int templateId, Dialog& dialog) const;
+    // id = the template id attaches the dialog-level callback (init, destroy).
+    bool SetCallback(Dialog& dialog, int id, Callback callback,
+                     std::optional<CallbackKind> kind = std::nullopt) const;
+
+    void SetInteger(Dialog& dialog, int control, int value, int selector = DEFAULT) const;
+    void SetLogical(Dialog& dialog, int control, bool value, int selector = DEFAULT) const;
+    // The text is taken up to length characters when a length is given.
+    void SetText(Dialog& dialog, int control, std::string_view text, int selector = DEFAULT,
+                 std::optional<std::size_t> length = std::nullopt) const;
+
+    int GetInteger(const Dialog& dialog, int control, int selector = DEFAULT) const;
+    bool GetLogical(const Dialog& dialog, int control, int selector = DEFAULT) const;
+    // With a length the text is cut or blank-padded to it, as into a fixed field.
+    std::string GetText(const Dialog& dialog, int control, int selector = DEFAULT,
+                        std::optional<std::size_t> length = std::nullopt) const;
+
+    int RunModal(Dialog& dialog) const;
+    void ExitDialog(Dialog& dialog, int code) const;
+    void ReleaseDialog(Dialog& dialog) const;
+
+  private:
+    const TemplateLibrary& templates_;
+    DialogBackend& backend_;
+};
+
+}  // namespace quillon::ui

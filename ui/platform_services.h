@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/dialog_backend.h"
+#include "ui/image.h"
+
+namespace quillon::ui {
+
+enum class MessageKind { Error, Information, Prompt };
+enum class MessageAnswer { Ok, Yes, No };
+
+// A message box without owner window: OK with the error or information icon, or Yes/No with
+// the warning icon for a prompt.
+class MessageBoxService {
+  public:
+    virtual ~MessageBoxService() = default;
+    virtual MessageAnswer Show(std::string_view caption, std::string_view text,
+                               MessageKind kind) = 0;
+};
+
+struct FileChooserRequest {
+    std::string Title;
+    std::string FilterDescription;  // empty: no filter
+    std::string FilterPattern;
+    std::string DefaultExtension;  // added to a name that has none
+    std::filesystem::path InitialFolder;
+    std::string FileName;  // the name the chooser opens with
+};
+
+// Asks for a file whose folder exists (the file itself need not); the absolute path, or
+// nothing when the person cancelled.
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    virtual std::optional<std::string> Choose(const FileChooserRequest& request) = 0;
+};
+
+// Shows a text file read-only and returns when the person closes it.
+class TextViewer {
+  public:
+    virtual ~TextViewer() = default;
+    virtual void View(const std::filesystem::path& file) = 0;
+};
+
+struct LocalTime {
+    int Day = 1;
+    int Month = 1;
+    int Year = 1970;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    bool operator==(const LocalTime&) const = default;
+};
+
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    virtual LocalTime Now() = 0;
+};
+
+// The machine's own local time.
+class SystemClock final : public Clock {
+  public:
+    LocalTime Now() override;
+};
+
+// What a program needs of the platform it runs on.
+struct PlatformServices {
+    DialogBackend& Dialogs;
+    MessageBoxService& Messages;
+    FileChooser& Files;
+    TextViewer& Viewer;
+    Clock& Time;
+    ImageLoader& Images;
+};
+
+}  // namespace quillon::ui

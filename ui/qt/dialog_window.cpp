@@ -1,0 +1,270 @@
+#include "ui/qt/dialog_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "ui/qt/item_list_model.h"
+#include "ui/qt/qt_image.h"
+
+namespace quillon::ui::qt {
+
+namespace {
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Pictures on buttons keep to the button's height, with room for its frame.
+QSize PictureSize(const QtImage& image, const QWidget& button) {
+    int room = std::max(16, button.height() - 10);
+    if (image.Kind() == ImageKind::Icon) {
+        int side = std::min(room, 32);
+        return {side, side};
+    }
+    return image.NaturalSize().scaled(image.NaturalSize().width(), room, Qt::KeepAspectRatio);
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+    setProperty("templateId", dialog.Template().Id);
+    setWindowTitle(ToQt(dialog.Template().Caption));
+    // Template units follow the dialog font, so layouts keep their proportions at any size.
+    QFontMetrics metrics(font());
+    const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    unitX_ = metrics.horizontalAdvance(alphabet) / 52.0 / 4.0;
+    unitY_ = metrics.height() / 8.0;
+    setFixedSize(static_cast<int>(dialog.Template().Width * unitX_ + 0.5),
+                 static_cast<int>(dialog.Template().Height * unitY_ + 0.5));
+    Build();
+    RefreshFromRecord();
+}
+
+void DialogWindow::Place(QWidget* widget, const ControlTemplate& layout) const {
+    int x = static_cast<int>(layout.X * unitX_ + 0.5);
+    int y = static_cast<int>(layout.Y * unitY_ + 0.5);
+    int width = static_cast<int>(layout.Width * unitX_ + 0.5);
+    int height = static_cast<int>(layout.Height * unitY_ + 0.5);
+    if (layout.Kind == ControlKind::ComboBox) {
+        // The template height of a drop-down list includes its open list; the box itself is
+        // one line high.
+        height = widget->sizeHint().height();
+    }
+    widget->setGeometry(x, y, width, height);
+}
+
+void DialogWindow::Build() {
+    for (ControlState& control : dialog_.Controls()) {
+        QWidget* widget = MakeWidget(control);
+        widget->setProperty("controlId", control.Template->Id);
+        Place(widget, *control.Template);
+        ItemListModel* model = nullptr;
+        if (auto* view = qobject_cast<QListView*>(widget)) {
+            model = static_cast<ItemListModel*>(view->model());
+        }
+        entries_.push_back(Entry{&control, widget, model});
+    }
+}
+
+QWidget* DialogWindow::MakeWidget(ControlState& control) {
+    const ControlTemplate& layout = *control.Template;
+    const int id = layout.Id;
+    switch (layout.Kind) {
+        case ControlKind::StaticText: {
+            auto* label = new QLabel(this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (layout.Sunken) {
+                label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            }
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::GroupBox:
+            return new QGroupBox(this);
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(this);
+            // Enter must not end a dialog behind the person's back.
+            button->setAutoDefault(false);
+            connect(button, &QPushButton::clicked, this, [this, id] {
+                dialog_.UserClick(id);
+                AfterAction();
+            });
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(this);
+            connect(box, &QCheckBox::clicked, this, [this, id] {
+                dialog_.UserClick(id);
+                AfterAction();
+            });
+            return box;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                dialog_.UserSetText(id, text.toStdString());
+                AfterAction();
+            });
+            return edit;
+        }
+        case ControlKind::ListBox: {
+            auto* view = new QListView(this);
+            view->setUniformItemSizes(true);
+            view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            view->setSelectionMode(QAbstractItemView::SingleSelection);
+            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            view->setModel(new ItemListModel(control, view));
+            // A click reports its item also when it was already selected.
+            connect(view, &QListView::clicked, this, [this, id](const QModelIndex& index) {
+                dialog_.UserSelectItem(id, index.row() + 1);
+                AfterAction();
+            });
+            connect(view, &QListView::doubleClicked, this, [this, id](const QModelIndex& index) {
+                dialog_.RaiseCallback(id, CallbackKind::DoubleClick);
+                (void)index;
+                AfterAction();
+            });
+            // Keyboard moves select too; mouse presses are left to the click above.
+            connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this, id](const QModelIndex& current) {
+                        if (!current.isValid() || QApplication::mouseButtons() != Qt::NoButton) {
+                            return;
+                        }
+                        dialog_.UserSelectItem(id, current.row() + 1);
+                        AfterAction();
+                    });
+            return view;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = new QComboBox(this);
+            connect(combo, &QComboBox::activated, this, [this, id](int index) {
+                dialog_.UserSelectItem(id, index + 1);
+                AfterAction();
+            });
+            return combo;
+        }
+    }
+    return new QWidget(this);
+}
+
+QWidget* DialogWindow::ControlWidget(int controlId) const {
+    for (const Entry& entry : entries_) {
+        if (entry.State->Template->Id == controlId && controlId != UnnamedControl) {
+            return entry.Widget;
+        }
+    }
+    return nullptr;
+}
+
+void DialogWindow::RefreshFromRecord() {
+    if (const auto* icon = dynamic_cast<const QtImage*>(dialog_.WindowIcon.get())) {
+        setWindowIcon(icon->Icon());
+    }
+    for (const Entry& entry : entries_) {
+        RefreshControl(entry);
+    }
+}
+
+void DialogWindow::RefreshControl(const Entry& entry) {
+    const ControlState& state = *entry.State;
+    QWidget* widget = entry.Widget;
+    QSignalBlocker blocker(widget);
+    widget->setEnabled(state.Enabled);
+    widget->setVisible(state.Visible);
+    const QString text = ToQt(state.Text);
+    switch (state.Template->Kind) {
+        case ControlKind::StaticText:
+            static_cast<QLabel*>(widget)->setText(text);
+            break;
+        case ControlKind::GroupBox:
+            static_cast<QGroupBox*>(widget)->setTitle(text);
+            break;
+        case ControlKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(widget);
+            button->setText(text);
+            if (const auto* image = dynamic_cast<const QtImage*>(state.Picture.get())) {
+                button->setIcon(image->Icon());
+                button->setIconSize(PictureSize(*image, *button));
+            } else {
+                button->setIcon(QIcon());
+            }
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = static_cast<QCheckBox*>(widget);
+            box->setText(text);
+            box->setChecked(state.Checked);
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            if (edit->text() != text) {
+                edit->setText(text);
+            }
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto* view = static_cast<QListView*>(widget);
+            QSignalBlocker selectionBlocker(view->selectionModel());
+            entry.Model->Refresh();
+            QModelIndex selected = entry.Model->index(state.Selected - 1, 0);
+            if (state.Selected >= 1 && selected.isValid()) {
+                view->selectionModel()->setCurrentIndex(selected,
+                                                        QItemSelectionModel::ClearAndSelect);
+            } else {
+                view->selectionModel()->clear();
+            }
+            view->viewport()->update();
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* combo = static_cast<QComboBox*>(widget);
+            bool same = combo->count() == static_cast<int>(state.Items.size());
+            for (int i = 0; same && i < combo->count(); ++i) {
+                same = combo->itemText(i) == ToQt(state.Items[static_cast<std::size_t>(i)]);
+            }
+            if (!same) {
+                combo->clear();
+                for (const std::string& item : state.Items) {
+                    combo->addItem(ToQt(item));
+                }
+            }
+            combo->setCurrentIndex(state.Selected - 1);
+            break;
+        }
+    }
+}
+
+void DialogWindow::AfterAction() {
+    if (dialog_.ExitCode) {
+        done(*dialog_.ExitCode);
+        return;
+    }
+    RefreshFromRecord();
+}
+
+void DialogWindow::reject() {
+    // Escape and the close box act as a click on id 2, which may be refused.
+    if (dialog_.UserClose()) {
+        AfterAction();
+    }
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    reject();
+}
+
+}  // namespace quillon::ui::qt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/platform_services.h"
+
+class QWidget;
+
+namespace quillon::ui::qt {
+
+class DialogWindow;
+
+// Each modal run builds a window from the record, runs it, and throws the widgets away: the
+// record keeps the values, so a dialog shown again looks as it was left.
+class QtDialogBackend final : public DialogBackend {
+  public:
+    int RunModal(Dialog& dialog) override;
+
+  private:
+    std::vector<DialogWindow*> open_;
+};
+
+class QtMessageBox final : public MessageBoxService {
+  public:
+    MessageAnswer Show(std::string_view caption, std::string_view text, MessageKind kind) override;
+};
+
+// Qt's own widget file dialog, which behaves the same on every desktop and offscreen.
+class QtFileChooser final : public FileChooser {
+  public:
+    std::optional<std::string> Choose(const FileChooserRequest& request) override;
+};
+
+// A read-only monospace window of the file; returns when it is closed. A file that cannot be
+// read shows nothing.
+class QtTextViewer final : public TextViewer {
+  public:
+    void View(const std::filesystem::path& file) override;
+};
+
+}  // namespace quillon::ui::qt

@@ -1,0 +1,54 @@
+#include "ui/scripted/scripted_platform.h"
+
+#include <fstream>
+
+#include "ui/dialog.h"
+#include "ui/file_choice.h"
+
+namespace quillon::ui::scripted {
+
+int ScriptedDialogBackend::RunModal(Dialog& dialog) {
+    open_.push_back(&dialog);
+    dialog.RaiseDialogCallback(CallbackKind::Init);
+    while (!dialog.ExitCode) {
+        user_.Act(dialog);
+    }
+    dialog.RaiseDialogCallback(CallbackKind::Destroy);
+    open_.pop_back();
+    return *dialog.ExitCode;
+}
+
+std::optional<std::string> ScriptedFileChooser::Choose(const FileChooserRequest& request) {
+    std::optional<std::string> typed = user_.Choose(request);
+    if (!typed) {
+        return std::nullopt;
+    }
+    return AcceptChosenPath(*typed, request);
+}
+
+namespace {
+
+class PictureFile final : public Image {};
+
+bool HasSignature(const std::filesystem::path& file, ImageKind kind) {
+    std::ifstream in(file, std::ios::binary);
+    char head[4] = {};
+    if (!in.read(head, sizeof head)) {
+        return false;
+    }
+    if (kind == ImageKind::Bitmap) {
+        return head[0] == 'B' && head[1] == 'M';
+    }
+    return head[0] == 0 && head[1] == 0 && head[2] == 1 && head[3] == 0;
+}
+
+}  // namespace
+
+ImageHandle ScriptedImageLoader::Load(const std::filesystem::path& file, ImageKind kind) {
+    if (!HasSignature(file, kind)) {
+        return nullptr;
+    }
+    return std::make_shared<PictureFile>();
+}
+
+}  // namespace quillon::ui::scripted

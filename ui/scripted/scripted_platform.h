@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/platform_services.h"
+#include "ui/scripted/scripted_user.h"
+
+namespace quillon::ui::scripted {
+
+// Dialogs without windows: each waiting dialog hands control to the scripted person.
+class ScriptedDialogBackend final : public DialogBackend {
+  public:
+    explicit ScriptedDialogBackend(ScriptedUser& user) : user_(user) {}
+    int RunModal(Dialog& dialog) override;
+    // The dialog that has the person's attention, or null when none is open.
+    Dialog* Topmost() const { return open_.empty() ? nullptr : open_.back(); }
+
+  private:
+    ScriptedUser& user_;
+    std::vector<Dialog*> open_;
+};
+
+class ScriptedMessageBox final : public MessageBoxService {
+  public:
+    explicit ScriptedMessageBox(ScriptedUser& user) : user_(user) {}
+    MessageAnswer Show(std::string_view caption, std::string_view text, MessageKind kind) override {
+        return user_.Answer(caption, text, kind);
+    }
+
+  private:
+    ScriptedUser& user_;
+};
+
+class ScriptedFileChooser final : public FileChooser {
+  public:
+    explicit ScriptedFileChooser(ScriptedUser& user) : user_(user) {}
+    std::optional<std::string> Choose(const FileChooserRequest& request) override;
+
+  private:
+    ScriptedUser& user_;
+};
+
+class ScriptedTextViewer final : public TextViewer {
+  public:
+    explicit ScriptedTextViewer(ScriptedUser& user) : user_(user) {}
+    void View(const std::filesystem::path& file) override { user_.Viewed(file); }
+
+  private:
+    ScriptedUser& user_;
+};
+
+// Accepts an image file that can be read and carries the signature of its kind, which is as
+// much as a headless run can tell of a picture.
+class ScriptedImageLoader final : public ImageLoader {
+  public:
+    ImageHandle Load(const std::filesystem::path& file, ImageKind kind) override;
+};
+
+}  // namespace quillon::ui::scripted
