@@ -22,6 +22,8 @@ struct ApplicationContext {
     std::filesystem::path DataDirectory;
     std::filesystem::path ImageDirectory;
     ui::InterfaceImages Images;
+    // The chooser of Select opens with the name it returned last time.
+    std::string SelectChooserName;
 };
 
 }  // namespace quillon::app

@@ -45,11 +45,12 @@ void QtDesk::Tick() {
     // The next tick first: a step may open a nested modal loop, which must keep the chain going.
     QTimer::singleShot(0, this, &QtDesk::Tick);
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible() || answered_.contains(modal)) {
+    // Marked on the window itself: a later box may well be built at the same address.
+    if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool()) {
         return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        answered_.insert(box);
+        box->setProperty("answered", true);
         ui::MessageKind kind = box->icon() == QMessageBox::Critical  ? ui::MessageKind::Error
                                : box->icon() == QMessageBox::Warning ? ui::MessageKind::Prompt
                                                                      : ui::MessageKind::Information;
@@ -60,7 +61,7 @@ void QtDesk::Tick() {
                                                                                : QMessageBox::Ok;
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     } else if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
-        answered_.insert(chooser);
+        chooser->setProperty("answered", true);
         ui::FileChooserRequest request;
         request.Title = chooser->windowTitle().toStdString();
         std::optional<std::string> choice = executor_.OnChooser(request);
@@ -71,7 +72,7 @@ void QtDesk::Tick() {
             chooser->reject();
         }
     } else if (modal->objectName() == "QuillonTextViewer") {
-        answered_.insert(modal);
+        modal->setProperty("answered", true);
         executor_.OnViewed(modal->property("viewedFile").toString().toStdString());
         static_cast<QDialog*>(modal)->reject();
     } else if (modal->property("templateId").isValid()) {

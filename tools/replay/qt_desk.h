@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 
 #include "tools/replay/desk.h"
 #include "tools/replay/executor.h"
@@ -37,7 +36,6 @@ class QtDesk final : public QObject, public Desk {
 
     Executor& executor_;
     bool running_ = false;
-    QSet<QObject*> answered_;
 };
 
 }  // namespace quillon::replay

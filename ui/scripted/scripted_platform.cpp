@@ -26,6 +26,13 @@ std::optional<std::string> ScriptedFileChooser::Choose(const FileChooserRequest&
     return AcceptChosenPath(*typed, request);
 }
 
+void ScriptedTextViewer::View(const std::filesystem::path& file) {
+    std::ifstream readable(file, std::ios::binary);
+    if (readable && !std::filesystem::is_directory(file)) {
+        user_.Viewed(file);
+    }
+}
+
 namespace {
 
 class PictureFile final : public Image {};

@@ -43,7 +43,8 @@ class ScriptedFileChooser final : public FileChooser {
 class ScriptedTextViewer final : public TextViewer {
   public:
     explicit ScriptedTextViewer(ScriptedUser& user) : user_(user) {}
-    void View(const std::filesystem::path& file) override { user_.Viewed(file); }
+    // Like a real viewer, shows nothing for a file it cannot read.
+    void View(const std::filesystem::path& file) override;
 
   private:
     ScriptedUser& user_;

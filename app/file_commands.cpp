@@ -1,0 +1,65 @@
+#include "app/file_commands.h"
+
+#include "app/main_dialog.h"
+#include "app/messages.h"
+#include "app/table_preparation.h"
+#include "geometry_file/writer.h"
+
+namespace quillon::app {
+
+std::string TrimmedFileName(const model::GeneralData& general) {
+    std::string name = general.GeometryFileName.substr(0, general.GeometryFileName.find('\0'));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
+void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
+    ui::FileChooserRequest request;
+    request.Title = SelectChooserTitle;
+    request.DefaultExtension = "dat";
+    request.InitialFolder = context.DataDirectory;
+    request.FileName = context.SelectChooserName;
+    std::optional<std::string> chosen = context.Platform.Files.Choose(request);
+    if (!chosen) {
+        return;
+    }
+    context.SelectChooserName = *chosen;
+    model::GeneralData& general = context.Store.General;
+    general.GeometryFileName = model::CutToWidth(*chosen, model::GeometryFileNameWidth);
+    const ui::DialogToolkit& toolkit = context.Toolkit;
+    toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
+    toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
+    if (general.NodeCount > 0 && general.ElementCount > 0 && general.DofPerNode > 0 &&
+        general.MaxIncidentElements > 0 && CountsInRange(general)) {
+        toolkit.SetLogical(mainDialog, main_dialog::Create, true, ui::ENABLED);
+    }
+}
+
+void ViewGeometryFile(ApplicationContext& context) {
+    context.Platform.Viewer.View(TrimmedFileName(context.Store.General));
+}
+
+void CreateGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
+    const geometry_file::Language language = UseRomanian(context.LanguageCode)
+                                                 ? geometry_file::Language::Romanian
+                                                 : geometry_file::Language::English;
+    model::ProblemStore& store = context.Store;
+    const geometry_file::SectionErrors errors = geometry_file::ValidateSections(store);
+    store.FileCreated = false;
+
+    const ui::LocalTime now = context.Platform.Time.Now();
+    const geometry_file::WrittenAt time{now.Day,  now.Month,  now.Year,
+                                        now.Hour, now.Minute, now.Second};
+    const std::string name = TrimmedFileName(store.General);
+    const bool written = geometry_file::ReplaceFileContent(
+        name, geometry_file::GeometryFileText(store, errors, language, time));
+    if (written) {
+        store.FileCreated = true;
+        context.Toolkit.SetLogical(mainDialog, main_dialog::Cancel, false, ui::ENABLED);
+    }
+    context.Platform.Messages.Show(
+        CreateMessageCaption, geometry_file::CreateMessage(language, name, written, errors.Any()),
+        ui::MessageKind::Information);
+}
+
+}  // namespace quillon::app

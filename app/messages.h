@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/language.h"
+
+namespace quillon::app {
+
+// Captions are the same in both languages.
+inline constexpr std::string_view MainMessageCaption = "Main Message";
+inline constexpr std::string_view InitialTimeCaption = "VOR Create Message";
+inline constexpr std::string_view CreateMessageCaption = "Create Message";
+
+inline constexpr BilingualText ElementCountTooSmall{
+    "The Number of Elements must be greater than or equal to the Number of Nodes -1.",
+    "Numarul elementelor trebuie sa fie mai mare sau egal cu Numarul nodurilor -1."};
+
+inline constexpr BilingualText MaxIncidentElementsOdd{
+    "The Maximum Incident Elements must be an even number.",
+    "Numarul maxim de elemente incidente in nod trebuie sa fie numar par."};
+
+inline constexpr BilingualText ProblemTooLarge{
+    "The problem is too large: at most 10000000 nodes, 10000000 elements and 1000 incident "
+    "elements per node.",
+    "Problema este prea mare: cel mult 10000000 noduri, 10000000 elemente si 1000 elemente "
+    "incidente in nod."};
+
+inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
+                                                       "Aceasta valoare trebuie sa fie 0"};
+
+}  // namespace quillon::app

@@ -1,0 +1,87 @@
+// Costs of what the main dialog runs after every keystroke, on a problem of a million nodes.
+#include <benchmark/benchmark.h>
+
+#include "app/table_preparation.h"
+#include "model/topology_conversion.h"
+
+namespace quillon {
+namespace {
+
+constexpr int Nodes = 1'000'000;
+
+// A chain: element i runs from node i to node i + 1, so every node has one way.
+model::ProblemStore Chain() {
+    model::ProblemStore store;
+    store.General.NodeCount = Nodes;
+    store.General.ElementCount = Nodes - 1;
+    store.General.DofPerNode = 3;
+    store.General.MaxIncidentElements = 2;
+    app::PrepareNodeTables(store);
+    app::PrepareElementTables(store);
+    for (int node = 1; node <= Nodes; ++node) {
+        store.NodeTable[node].Ways[0] = {node - 1, node < Nodes ? node : 0};
+    }
+    return store;
+}
+
+void BM_DeriveEndNodes(benchmark::State& state) {
+    model::ProblemStore store = Chain();
+    for (auto _ : state) {
+        model::DeriveEndNodes(store);
+        benchmark::DoNotOptimize(store.ElementTable[Nodes - 1].RightNode);
+    }
+    state.SetItemsProcessed(state.iterations() * Nodes);
+}
+BENCHMARK(BM_DeriveEndNodes)->Unit(benchmark::kMillisecond);
+
+void BM_DeriveWays(benchmark::State& state) {
+    model::ProblemStore store = Chain();
+    model::DeriveEndNodes(store);
+    for (auto _ : state) {
+        model::DeriveWays(store);
+        benchmark::DoNotOptimize(store.NodeTable[Nodes].Ways.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Nodes);
+}
+BENCHMARK(BM_DeriveWays)->Unit(benchmark::kMillisecond);
+
+// A keystroke that changes no count: the check alone, whatever the problem's size.
+void BM_PrepareNodeTablesUnchanged(benchmark::State& state) {
+    model::ProblemStore store = Chain();
+    for (auto _ : state) {
+        app::PrepareNodeTables(store);
+        benchmark::DoNotOptimize(store.WaysPerNode);
+    }
+}
+BENCHMARK(BM_PrepareNodeTablesUnchanged);
+
+// A keystroke that adds a digit to the node count: every record moves into a bigger table.
+void BM_PrepareNodeTablesGrowing(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        model::ProblemStore store = Chain();
+        store.General.NodeCount = Nodes + 1;
+        state.ResumeTiming();
+        app::PrepareNodeTables(store);
+        benchmark::DoNotOptimize(store.NodeTable.size());
+        state.PauseTiming();
+        store = {};  // the release is not what is measured
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PrepareNodeTablesGrowing)->Unit(benchmark::kMillisecond);
+
+// Everything the dialog does per keystroke once an end-node file has been loaded.
+void BM_LoadedFileTopologyStepEndNodes(benchmark::State& state) {
+    model::ProblemStore store = Chain();
+    model::DeriveEndNodes(store);
+    store.General.TopologyInput = 1;
+    for (auto _ : state) {
+        app::LoadedFileTopologyStep(store);
+        benchmark::DoNotOptimize(store.NodeWorkTable[Nodes].Ways.data());
+    }
+}
+BENCHMARK(BM_LoadedFileTopologyStepEndNodes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillon

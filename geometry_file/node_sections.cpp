@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <cstddef>
+
+#include "geometry_file/file_sections.h"
+#include "geometry_file/record_checks.h"
+#include "model/number_text.h"
+
+namespace quillon::geometry_file {
+namespace {
+
+using model::FileRealText;
+using model::IntegerText;
+using model::ProblemStore;
+
+// An elastic constant takes a slot of this many characters, trailing blanks included, so that
+// the constants of all lines stand in the same columns.
+constexpr std::size_t ElasticSlotWidth = 16;
+
+// The columns coordinates start at, counted past the width of the node field.
+constexpr int CoordinateOffsets[] = {5, 21, 37};
+
+}  // namespace
+
+void AppendRestraints(std::string& text, const ProblemStore& store, const FieldWidths& widths) {
+    const int dofCount = DofCount(store.General);
+    const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
+    for (int i = 1; i <= last; ++i) {
+        const auto& restraint = store.NodeTable[i].Restraint;
+        const auto dofEnd = restraint.begin() + dofCount;
+        if (std::all_of(restraint.begin(), dofEnd, [](int flag) { return flag == 0; })) {
+            continue;
+        }
+        // A line can hold a range of nodes; each node gets its own.
+        std::string line = IntegerText(i, widths.Node) + "  " + IntegerText(i, widths.Node);
+        for (auto flag = restraint.begin(); flag != dofEnd; ++flag) {
+            line += flag == restraint.begin() ? "   " : "  ";
+            line += IntegerText(*flag, 1);
+        }
+        AppendLine(text, line);
+    }
+}
+
+void AppendElasticSupports(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+                           const FileTexts& texts) {
+    if (store.General.ElasticSupportCount < 1) {
+        AppendLine(text, texts.ElasticSupportsNone);
+        return;
+    }
+    AppendLine(text, texts.ElasticSupports);
+    const int dofCount = DofCount(store.General);
+    const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
+    for (int i = 1; i <= last; ++i) {
+        const auto& constants = store.NodeTable[i].ElasticConstant;
+        const auto dofEnd = constants.begin() + dofCount;
+        if (std::all_of(constants.begin(), dofEnd, [](float k) { return k == 0; })) {
+            continue;
+        }
+        std::string line = IntegerText(i, widths.Node) + "   ";
+        for (auto k = constants.begin(); k != dofEnd; ++k) {
+            std::string slot = FileRealText(*k);
+            slot.resize(std::max(slot.size(), ElasticSlotWidth), ' ');
+            line += slot;
+        }
+        AppendLine(text, line);
+    }
+}
+
+void AppendCoordinates(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+                       const FileTexts& texts) {
+    AppendLine(text, texts.NodeCoordinates);
+    const int dofCount = DofCount(store.General);
+    const int written = dofCount < 3 ? 2 : 3;
+    const int last = LastIndexWithin(store.CoordinatesMark, store.NodeTable);
+    for (int i = 1; i <= last; ++i) {
+        const model::NodeRecord& node = store.NodeTable[i];
+        if (!CoordinatesComplete(node, dofCount)) {
+            continue;
+        }
+        std::string line = IntegerText(i, widths.Node);
+        for (int axis = 0; axis < written; ++axis) {
+            PadToColumn(line, widths.Node + CoordinateOffsets[axis]);
+            line += FileRealText(node.Coordinate[static_cast<std::size_t>(axis)]);
+        }
+        AppendLine(text, line);
+    }
+}
+
+void AppendNodeTopology(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+                        const FileTexts& texts) {
+    AppendLine(text, texts.NodeTopology);
+    const int ways = WaysWalked(store.General);
+    const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
+    for (int i = 1; i <= last; ++i) {
+        const model::NodeRecord& node = store.NodeTable[i];
+        if (!WaysComplete(node, ways)) {
+            continue;
+        }
+        std::string line = IntegerText(i, widths.Node);
+        for (int k = 0; k < ways; ++k) {
+            const model::Way& way = node.Ways[static_cast<std::size_t>(k)];
+            line += k == 0 ? "   " : "  ";
+            line += IntegerText(way.LeftElement, widths.Element) + "  " +
+                    IntegerText(way.RightElement, widths.Element);
+        }
+        AppendLine(text, line);
+    }
+}
+
+}  // namespace quillon::geometry_file

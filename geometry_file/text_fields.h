@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace quillon::geometry_file {
+
+// A fixed-length text as used: without its trailing blanks.
+inline std::string_view TrimmedText(std::string_view text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
+
+// The file name as named in the file and the messages: up to a NUL a platform call may have
+// left in it, trimmed.
+inline std::string_view FileNameText(std::string_view name) {
+    return TrimmedText(name.substr(0, name.find('\0')));
+}
+
+}  // namespace quillon::geometry_file

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "geometry_file/file_texts.h"
+#include "model/problem_store.h"
+
+namespace quillon::geometry_file {
+
+// Which sections of the committed data are missing or invalid.
+struct SectionErrors {
+    bool Coordinates = false;
+    bool NodeTopology = false;
+    bool ElementTopology = false;
+    bool ElementData = false;
+    bool Materials = false;
+
+    bool Any() const {
+        return Coordinates || NodeTopology || ElementTopology || ElementData || Materials;
+    }
+    bool operator==(const SectionErrors&) const = default;
+};
+
+// The local time a file is written at.
+struct WrittenAt {
+    int Day = 1;
+    int Month = 1;
+    int Year = 1970;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+};
+
+// Checks each section against the counts. After a load it first takes the loaded topology as
+// complete (sets NodeTopologyMark or ElementTopologyMark to the count), which is why it takes
+// the store to change.
+SectionErrors ValidateSections(model::ProblemStore& store);
+
+// The whole file, lines ended by CR LF: header (with the error block when a section is in
+// error), counts, restraints, elastic supports, units, coordinates, topology, element data,
+// materials, end line and time stamp. Reads only committed tables, never past their ends.
+std::string GeometryFileText(const model::ProblemStore& store, const SectionErrors& errors,
+                             Language language, const WrittenAt& time);
+
+// Puts content in place of the file at path without ever destroying what was there: the text is
+// written to a temporary file in the same folder, which replaces the file only once written and
+// closed without error. Returns false on any failure, leaving no partial or temporary file.
+bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
+
+// The message that reports a Create: "Created File: " and the name, with the warning line when
+// sections are in error, or the write error; cut to 259 characters.
+std::string CreateMessage(Language language, std::string_view fileName, bool written,
+                          bool sectionsInError);
+
+}  // namespace quillon::geometry_file

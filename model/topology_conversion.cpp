@@ -1,0 +1,105 @@
+#include "model/topology_conversion.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace quillon::model {
+
+namespace {
+
+// The ways a walk may visit: MaxIncidentElements / 2 of them, but never past the list.
+std::size_t WalkedWays(const ProblemStore& store, const NodeRecord& node) {
+    const int perNode = std::max(store.General.MaxIncidentElements / 2, 0);
+    return std::min(static_cast<std::size_t>(perNode), node.Ways.size());
+}
+
+// Counts may name more nodes or elements than a table holds; only what exists is touched.
+int ExistingNodes(const ProblemStore& store) {
+    return std::clamp(store.General.NodeCount, 0, store.NodeTable.size());
+}
+
+int ExistingElements(const ProblemStore& store) {
+    return std::clamp(store.General.ElementCount, 0, store.ElementTable.size());
+}
+
+}  // namespace
+
+void DeriveEndNodes(ProblemStore& store) {
+    const int nodes = ExistingNodes(store);
+    const int elements = ExistingElements(store);
+    const auto isElement = [elements](int element) { return element >= 1 && element <= elements; };
+    // Walking the nodes in ascending order and letting every match overwrite leaves each end
+    // node at the last, so highest, node that names the element on that side. The two sides are
+    // written independently, so a way naming the same element on both sides sets both ends.
+    for (int node = 1; node <= nodes; ++node) {
+        const NodeRecord& record = store.NodeTable[node];
+        const std::size_t walked = WalkedWays(store, record);
+        for (std::size_t k = 0; k < walked; ++k) {
+            const Way& way = record.Ways[k];
+            if (isElement(way.LeftElement)) {
+                store.ElementTable[way.LeftElement].RightNode = node;  // arrives at this node
+            }
+            if (isElement(way.RightElement)) {
+                store.ElementTable[way.RightElement].LeftNode = node;  // leaves this node
+            }
+        }
+    }
+}
+
+void DeriveWays(ProblemStore& store) {
+    if (store.General.NodeCount <= 0) {
+        store.General.MaxIncidentElements = 0;
+        store.WaysPerNode = 0;
+        return;
+    }
+    const int nodes = ExistingNodes(store);
+    const int elements = ExistingElements(store);
+    const auto isNode = [nodes](int node) { return node >= 1 && node <= nodes; };
+
+    // arrivals[j] and departures[j]: elements ending and starting at node j (index 0 unused).
+    std::vector<int> arrivals(static_cast<std::size_t>(nodes) + 1, 0);
+    std::vector<int> departures(arrivals.size(), 0);
+    for (int element = 1; element <= elements; ++element) {
+        const ElementRecord& record = store.ElementTable[element];
+        if (isNode(record.RightNode)) {
+            ++arrivals[static_cast<std::size_t>(record.RightNode)];
+        }
+        if (isNode(record.LeftNode)) {
+            ++departures[static_cast<std::size_t>(record.LeftNode)];
+        }
+    }
+    const int perNode =
+        std::max(*std::ranges::max_element(arrivals), *std::ranges::max_element(departures));
+    const auto wayCount = static_cast<std::size_t>(perNode);
+
+    // Reserving first is the only step that allocates, so running out of memory leaves the ways
+    // as they were; what follows cannot fail.
+    for (int node = 1; node <= nodes; ++node) {
+        store.NodeTable[node].Ways.reserve(wayCount);
+    }
+    for (int node = 1; node <= nodes; ++node) {
+        store.NodeTable[node].Ways.assign(wayCount, Way{0, 0});
+    }
+    // The counts become the next free way of each side.
+    std::ranges::fill(arrivals, 0);
+    std::ranges::fill(departures, 0);
+    for (int element = 1; element <= elements; ++element) {
+        const ElementRecord& record = store.ElementTable[element];
+        if (isNode(record.RightNode)) {
+            auto& next = arrivals[static_cast<std::size_t>(record.RightNode)];
+            store.NodeTable[record.RightNode].Ways[static_cast<std::size_t>(next++)].LeftElement =
+                element;
+        }
+        if (isNode(record.LeftNode)) {
+            auto& next = departures[static_cast<std::size_t>(record.LeftNode)];
+            store.NodeTable[record.LeftNode].Ways[static_cast<std::size_t>(next++)].RightElement =
+                element;
+        }
+    }
+    store.General.MaxIncidentElements = 2 * perNode;
+    // Every list now has this length; keeping the two equal is what the store promises.
+    store.WaysPerNode = perNode;
+}
+
+}  // namespace quillon::model

@@ -1,0 +1,298 @@
+#include "app/table_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <vector>
+
+namespace quillon::app {
+namespace {
+
+using model::ElementRecord;
+using model::GeneralData;
+using model::MaterialRecord;
+using model::NodeRecord;
+using model::NotGiven;
+using model::OneBasedTable;
+using model::ProblemStore;
+using Ways = std::vector<model::Way>;
+
+constexpr int Incident = 0;
+constexpr int EndNodes = 1;
+
+ProblemStore Prepared(int nodes, int maxIncident, int topology = Incident, int elements = 0) {
+    ProblemStore store;
+    store.General.NodeCount = nodes;
+    store.General.DofPerNode = 3;
+    store.General.TopologyInput = topology;
+    store.General.MaxIncidentElements = maxIncident;
+    store.General.ElementCount = elements;
+    PrepareNodeTables(store);
+    PrepareElementTables(store);
+    return store;
+}
+
+NodeRecord Node(float coordinate, Ways ways) {
+    NodeRecord node;
+    node.Coordinate = {coordinate, coordinate, coordinate};
+    node.Ways = std::move(ways);
+    return node;
+}
+
+// Node n gets restraint n, X = n and way 1 = (n, n) in both tables, so a kept record shows
+// where it came from.
+void Enter(ProblemStore& store) {
+    for (auto* table : {&store.NodeTable, &store.NodeWorkTable}) {
+        for (int n = 1; n <= table->size(); ++n) {
+            NodeRecord& node = (*table)[n];
+            node.Restraint[0] = n;
+            node.Coordinate[0] = static_cast<float>(n);
+            node.Ways[0] = {n, n};
+        }
+    }
+}
+
+TEST(PrepareNodeTables, NewRecordsAreFreeWithWaysNotGiven) {
+    const ProblemStore store = Prepared(4, 4);
+
+    ASSERT_EQ(store.NodeTable.size(), 4);
+    ASSERT_EQ(store.NodeWorkTable.size(), 4);
+    EXPECT_EQ(store.WaysPerNode, 2);
+    const Ways notGiven{{-1, -1}, {-1, -1}};
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(store.NodeTable[n], Node(1.0E-30f, notGiven)) << n;
+        EXPECT_EQ(store.NodeWorkTable[n], Node(0, notGiven)) << n;
+    }
+}
+
+TEST(PrepareNodeTables, IncidentInputGivesHalfTheMaximumAsWays) {
+    const std::pair<int, int> cases[] = {{3, 1}, {4, 2}, {7, 3}, {0, 0}, {1, 0}, {-1, 0}, {-6, 0}};
+    for (const auto& [maximum, ways] : cases) {
+        const ProblemStore store = Prepared(2, maximum);
+        EXPECT_EQ(store.WaysPerNode, ways) << maximum;
+        EXPECT_EQ(store.NodeTable[2].Ways.size(), static_cast<std::size_t>(ways)) << maximum;
+        EXPECT_EQ(store.NodeWorkTable[1].Ways.size(), static_cast<std::size_t>(ways)) << maximum;
+    }
+
+    // Entered end nodes leave WaysPerNode as it stands, also for new records.
+    ProblemStore endNodes = Prepared(2, 4);
+    endNodes.General.TopologyInput = EndNodes;
+    endNodes.General.MaxIncidentElements = 10;
+    endNodes.General.NodeCount = 3;
+    PrepareNodeTables(endNodes);
+    EXPECT_EQ(endNodes.WaysPerNode, 2);
+    EXPECT_EQ(endNodes.NodeTable[3].Ways, (Ways{{-1, -1}, {-1, -1}}));
+}
+
+TEST(PrepareNodeTables, ResizingKeepsRecordsAndWaysBothSizesShare) {
+    ProblemStore store = Prepared(4, 4);
+    Enter(store);
+    store.NodeTable[2].Ways[1] = {0, 5};
+
+    store.General.NodeCount = 6;
+    PrepareNodeTables(store);
+    ASSERT_EQ(store.NodeTable.size(), 6);
+    ASSERT_EQ(store.NodeWorkTable.size(), 6);
+    EXPECT_EQ(store.NodeTable[4].Coordinate[0], 4.0f);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}, {0, 5}}));
+    EXPECT_EQ(store.NodeTable[5], Node(NotGiven, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(store.NodeWorkTable[6], Node(0, {{-1, -1}, {-1, -1}}));
+
+    store.General.NodeCount = 3;
+    PrepareNodeTables(store);
+    ASSERT_EQ(store.NodeTable.size(), 3);
+    ASSERT_EQ(store.NodeWorkTable.size(), 3);
+    EXPECT_EQ(store.NodeTable[3].Restraint[0], 3);
+    EXPECT_EQ(store.NodeWorkTable[3].Coordinate[0], 3.0f);
+
+    store.General.MaxIncidentElements = 6;
+    PrepareNodeTables(store);
+    EXPECT_EQ(store.WaysPerNode, 3);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}, {0, 5}, {-1, -1}}));
+    EXPECT_EQ(store.NodeWorkTable[3].Ways, (Ways{{3, 3}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(store.NodeTable[1].Restraint[0], 1);
+
+    store.General.MaxIncidentElements = 2;
+    PrepareNodeTables(store);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}}));
+    EXPECT_EQ(store.NodeWorkTable[1].Ways, (Ways{{1, 1}}));
+    EXPECT_EQ(store.NodeTable[3].Coordinate[0], 3.0f);
+}
+
+TEST(PrepareNodeTables, SwitchingToIncidentInputBringsTheWaysToTheMaximum) {
+    ProblemStore store = Prepared(2, 2, EndNodes);  // no ways: WaysPerNode was 0
+    EXPECT_TRUE(store.NodeTable[1].Ways.empty());
+
+    store.General.TopologyInput = Incident;
+    PrepareNodeTables(store);
+
+    EXPECT_EQ(store.WaysPerNode, 1);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{-1, -1}}));
+    EXPECT_EQ(store.NodeWorkTable[2].Ways, (Ways{{-1, -1}}));
+}
+
+TEST(PrepareNodeTables, ValuesThatSizeNothingLeaveTheTablesInPlace) {
+    ProblemStore store = Prepared(4, 4, Incident, 3);
+    Enter(store);
+    store.ElementTable[2].Area = 2.5f;
+    const ProblemStore entered = store;
+    const NodeRecord* firstNode = &store.NodeTable[1];
+    const ElementRecord* firstElement = &store.ElementTable[1];
+
+    const auto change = [&store](auto edit) {
+        edit(store.General);
+        PrepareNodeTables(store);
+        PrepareElementTables(store);
+    };
+    change([](GeneralData& general) { general.ProblemTitle = "Bridge"; });
+    change([](GeneralData& general) { general.InitialTimePoint = 3; });
+    change([](GeneralData& general) { general.DofPerNode = 2; });
+    change([](GeneralData& general) { general.TopologyInput = EndNodes; });
+    change([](GeneralData& general) { general.MaxIncidentElements = 12; });  // unused for end nodes
+    change([](GeneralData& general) { general.MaxIncidentElements = 5; });
+    change(
+        [](GeneralData& general) { general.TopologyInput = Incident; });  // 5 / 2: still two ways
+    change([](GeneralData& general) { general.NodeCount = 0; });          // nothing to prepare for
+    change([](GeneralData& general) { general.ElementCount = -2; });
+
+    EXPECT_EQ(store.NodeTable, entered.NodeTable);
+    EXPECT_EQ(store.NodeWorkTable, entered.NodeWorkTable);
+    EXPECT_EQ(store.ElementTable, entered.ElementTable);
+    EXPECT_EQ(store.MaterialTable, entered.MaterialTable);
+    EXPECT_EQ(&store.NodeTable[1], firstNode);
+    EXPECT_EQ(&store.ElementTable[1], firstElement);
+}
+
+TEST(PrepareNodeTables, ALoadOrCreateNoLongerFreezesTheCommittedTable) {
+    for (const bool loaded : {false, true}) {
+        ProblemStore store = Prepared(4, 4);
+        Enter(store);
+        store.FileLoaded = loaded;
+        store.FileCreated = !loaded;
+
+        store.General.NodeCount = 5;
+        PrepareNodeTables(store);
+
+        ASSERT_EQ(store.NodeTable.size(), 5);
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(store.NodeTable[n].Ways[0], (model::Way{n, n})) << n;
+        }
+        EXPECT_EQ(store.NodeTable[5], Node(NotGiven, {{-1, -1}, {-1, -1}}));
+    }
+}
+
+TEST(PrepareNodeTables, ASizeBeyondMemoryLeavesTheTablesAsTheyWere) {
+    ProblemStore store = Prepared(4, 4);
+    Enter(store);
+    const ProblemStore entered = store;
+
+    store.General.NodeCount = MaxNodeCount;
+    store.General.MaxIncidentElements = MaxIncidentElementsLimit;
+    EXPECT_THROW(PrepareNodeTables(store), std::bad_alloc);
+
+    EXPECT_EQ(store.NodeTable, entered.NodeTable);
+    EXPECT_EQ(store.NodeWorkTable, entered.NodeWorkTable);
+    EXPECT_EQ(store.WaysPerNode, 2);
+}
+
+TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
+    ProblemStore store = Prepared(0, 0, Incident, 3);
+    ASSERT_EQ(store.ElementTable.size(), 3);
+    ASSERT_EQ(store.ElementWorkTable.size(), 3);
+    ASSERT_EQ(store.MaterialTable.size(), 5);
+    ASSERT_EQ(store.MaterialWorkTable.size(), 5);
+    const ElementRecord noEnds{-1, -1, 0, 0, 0, 0};
+    for (const auto* table : {&store.ElementTable, &store.ElementWorkTable}) {
+        for (const ElementRecord& element : *table) {
+            EXPECT_EQ(element, noEnds);
+        }
+    }
+    for (const MaterialRecord& material : store.MaterialTable) {
+        EXPECT_EQ(material, MaterialRecord{});
+    }
+
+    store.ElementTable[3] = {1, 2, 1, 3, 4.5f, 0};
+    store.ElementWorkTable[1].RightNode = 7;
+    store.MaterialTable[2].MassDensity = 7.85f;
+    store.MaterialWorkTable[5].MaxElementIndex = 3;
+
+    store.General.ElementCount = 4;
+    PrepareElementTables(store);
+    ASSERT_EQ(store.ElementTable.size(), 4);
+    EXPECT_EQ(store.ElementTable[3], (ElementRecord{1, 2, 1, 3, 4.5f, 0}));
+    EXPECT_EQ(store.ElementTable[4], noEnds);
+    EXPECT_EQ(store.ElementWorkTable[4], noEnds);
+    EXPECT_EQ(store.MaterialTable[2].MassDensity, 7.85f);
+    EXPECT_EQ(store.MaterialWorkTable[5].MaxElementIndex, 3);
+
+    store.General.ElementCount = 1;
+    PrepareElementTables(store);
+    ASSERT_EQ(store.ElementTable.size(), 1);
+    ASSERT_EQ(store.ElementWorkTable.size(), 1);
+    EXPECT_EQ(store.ElementWorkTable[1].RightNode, 7);
+    EXPECT_EQ(store.MaterialTable.size(), 5);
+}
+
+TEST(CountsInRange, LimitsEachCountAndTheMaximumOnlyForIncidentInput) {
+    struct Case {
+        int Nodes;
+        int Elements;
+        int Topology;
+        int Maximum;
+        bool InRange;
+    };
+    const Case cases[] = {
+        {MaxNodeCount, MaxElementCount, Incident, MaxIncidentElementsLimit, true},
+        {MaxNodeCount + 1, 1, Incident, 2, false},
+        {1, MaxElementCount + 1, Incident, 2, false},
+        {1, 1, Incident, MaxIncidentElementsLimit + 1, false},
+        {1, 1, EndNodes, MaxIncidentElementsLimit + 1, true},
+        {-5, -5, Incident, -5, true},
+    };
+    for (const Case& c : cases) {
+        GeneralData general;
+        general.NodeCount = c.Nodes;
+        general.ElementCount = c.Elements;
+        general.TopologyInput = c.Topology;
+        general.MaxIncidentElements = c.Maximum;
+        EXPECT_EQ(CountsInRange(general), c.InRange)
+            << c.Nodes << " " << c.Elements << " " << c.Topology << " " << c.Maximum;
+    }
+}
+
+TEST(LoadedFileTopologyStep, IncidentInputDerivesTheEndNodes) {
+    ProblemStore store = Prepared(3, 2, Incident, 2);
+    store.NodeTable[1].Ways = {{0, 1}};
+    store.NodeTable[2].Ways = {{1, 2}};
+    store.NodeTable[3].Ways = {{2, 0}};
+
+    LoadedFileTopologyStep(store);
+
+    EXPECT_EQ(store.ElementTable[1], (ElementRecord{1, 2}));
+    EXPECT_EQ(store.ElementTable[2], (ElementRecord{2, 3}));
+    EXPECT_EQ(store.General.MaxIncidentElements, 2);
+}
+
+TEST(LoadedFileTopologyStep, EndNodeInputDerivesTheWaysAndFreshWorkingWays) {
+    ProblemStore store = Prepared(4, 8, EndNodes, 3);
+    store.ElementTable[1] = {1, 2};
+    store.ElementTable[2] = {2, 3};
+    store.ElementTable[3] = {2, 4};
+    store.NodeWorkTable[2].Ways = {{5, 5}};
+
+    LoadedFileTopologyStep(store);
+
+    EXPECT_EQ(store.General.MaxIncidentElements, 4);
+    EXPECT_EQ(store.WaysPerNode, 2);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
+    for (const NodeRecord& node : store.NodeWorkTable) {
+        EXPECT_EQ(node.Ways, (Ways{{-1, -1}, {-1, -1}}));
+    }
+    // The ways now agree with the maximum, so switching to incident input keeps them.
+    store.General.TopologyInput = Incident;
+    PrepareNodeTables(store);
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
+}
+
+}  // namespace
+}  // namespace quillon::app

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "geometry_file/writer.h"
+
+namespace quillon::geometry_file {
+namespace {
+
+TEST(CreateMessageTest, ReportsTheOutcomeInTheLanguageOfTheRun) {
+    struct Case {
+        Language MessageLanguage;
+        bool Written;
+        bool SectionsInError;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {Language::English, true, false, "Created File: /data/frame.dat"},
+        {Language::English, true, true,
+         "Created File: /data/frame.dat\nWARNING: ERRORS in Inputed Data!"},
+        {Language::English, false, true, "Write Error on File: /data/frame.dat"},
+        {Language::Romanian, true, false, "Fisier creat: /data/frame.dat"},
+        {Language::Romanian, true, true,
+         "Fisier creat: /data/frame.dat\nATENTIE: ERORI in Datele de intrare!"},
+        {Language::Romanian, false, false, "Eroare de scriere in fisierul: /data/frame.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(
+            CreateMessage(c.MessageLanguage, "/data/frame.dat   ", c.Written, c.SectionsInError),
+            c.Expected);
+    }
+    EXPECT_EQ(CreateMessage(Language::English, std::string("a.dat\0old", 9), true, false),
+              "Created File: a.dat");
+}
+
+TEST(CreateMessageTest, IsCutTo259CharactersLosingTheWarning) {
+    const std::string name = "/" + std::string(240, 'p') + ".dat";
+    const std::string message = CreateMessage(Language::English, name, true, true);
+    EXPECT_EQ(message, ("Created File: " + name).substr(0, 259));
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillon::geometry_file

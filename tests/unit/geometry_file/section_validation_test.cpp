@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "geometry_file/writer.h"
+#include "test_problems.h"
+
+namespace quillon::geometry_file {
+namespace {
+
+using model::ElementRecord;
+using model::OneBasedTable;
+using model::ProblemStore;
+
+TEST(ValidateSectionsTest, CompleteProblemsHaveNoError) {
+    ProblemStore example = ExampleProblem();
+    EXPECT_EQ(ValidateSections(example), SectionErrors{});
+    ProblemStore frame = FrameProblem();
+    EXPECT_EQ(ValidateSections(frame), SectionErrors{});
+}
+
+// The example problem grown to n elements, each covered by the given group rows.
+ProblemStore WithElements(int count, std::initializer_list<ElementRecord> groups) {
+    ProblemStore store = ExampleProblem();
+    store.General.ElementCount = count;
+    store.ElementTable = OneBasedTable<ElementRecord>(count);
+    int row = 0;
+    for (const ElementRecord& group : groups) {
+        store.ElementTable[++row] = group;
+    }
+    store.ElementGroupCount = row;
+    return store;
+}
+
+TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
+    struct Case {
+        std::string Name;
+        std::function<ProblemStore()> Problem;
+        bool SectionErrors::*Section;
+        bool InError;
+    };
+    const Case cases[] = {
+        {"groups 1..3 and the single element 4 cover 4 elements",
+         [] {
+             return WithElements(4, {{.GroupFrom = 1, .GroupTo = 3}, {.GroupFrom = 4}});
+         },
+         &SectionErrors::ElementData, false},
+        {"groups 1..3 and 3..4 count 5 elements, not 4",
+         [] {
+             return WithElements(4,
+                                 {{.GroupFrom = 1, .GroupTo = 3}, {.GroupFrom = 3, .GroupTo = 4}});
+         },
+         &SectionErrors::ElementData, true},
+        {"a group row beyond the group count is not counted",
+         [] {
+             ProblemStore store =
+                 WithElements(4, {{.GroupFrom = 1, .GroupTo = 3}, {.GroupFrom = 4}});
+             store.ElementGroupCount = 1;
+             return store;
+         },
+         &SectionErrors::ElementData, true},
+        {"materials up to 3 and 10 for 10 elements",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.General.ElementCount = 10;
+             store.MaterialTable[1].MaxElementIndex = 3;
+             store.MaterialTable[2].MaxElementIndex = 10;
+             store.MaterialMark = 2;
+             return store;
+         },
+         &SectionErrors::Materials, false},
+        {"materials up to 9 for 10 elements",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.General.ElementCount = 10;
+             store.MaterialTable[1].MaxElementIndex = 3;
+             store.MaterialTable[2].MaxElementIndex = 9;
+             store.MaterialMark = 2;
+             return store;
+         },
+         &SectionErrors::Materials, true},
+        {"a material beyond the mark is not counted",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.MaterialTable[1].MaxElementIndex = 1;
+             store.MaterialTable[2].MaxElementIndex = 2;
+             return store;
+         },
+         &SectionErrors::Materials, true},
+        {"node 4 with a way (-1, -1)",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[4].Ways[1] = {-1, -1};
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"a way left half entered",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[4].Ways[0].RightElement = -1;
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"a way the node's list does not hold",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[9].Ways.pop_back();
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"no ways to give when the maximum is below 2",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.General.MaxIncidentElements = 1;
+             for (auto& node : store.NodeTable) {
+                 node.Ways.clear();
+             }
+             return store;
+         },
+         &SectionErrors::NodeTopology, false},
+        {"element 2 with an end node -1",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.ElementTable[2].RightNode = -1;
+             return store;
+         },
+         &SectionErrors::ElementTopology, true},
+        {"end nodes beyond the mark are not counted",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.ElementTopologyMark = 1;
+             return store;
+         },
+         &SectionErrors::ElementTopology, true},
+        {"Z is not needed with two degrees of freedom",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.General.DofPerNode = 2;
+             store.NodeTable[5].Coordinate[2] = model::NotGiven;
+             return store;
+         },
+         &SectionErrors::Coordinates, false},
+        {"Z is needed with three",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[5].Coordinate[2] = model::NotGiven;
+             return store;
+         },
+         &SectionErrors::Coordinates, true},
+        {"coordinates beyond the mark are not counted",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.CoordinatesMark = 9;
+             return store;
+         },
+         &SectionErrors::Coordinates, true},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = c.Problem();
+        EXPECT_EQ(ValidateSections(store).*c.Section, c.InError) << c.Name;
+    }
+}
+
+TEST(ValidateSectionsTest, OnlyTheTopologyOfTheCurrentInputIsJudged) {
+    ProblemStore store = ExampleProblem();
+    store.NodeTable[1].Ways = {{-1, -1}};
+    store.General.MaxIncidentElements = 2;
+    store.ElementTable[1].LeftNode = -1;
+    SectionErrors errors = ValidateSections(store);
+    EXPECT_TRUE(errors.ElementTopology);
+    EXPECT_FALSE(errors.NodeTopology);
+
+    store.General.TopologyInput = 0;
+    errors = ValidateSections(store);
+    EXPECT_TRUE(errors.NodeTopology);
+    EXPECT_FALSE(errors.ElementTopology);
+}
+
+// After a load the whole topology counts as entered; in end-nodes input the end nodes as they
+// stand are the truth, even where the ways still name others.
+TEST(ValidateSectionsTest, AfterALoadTakesTheMarkAsTheCount) {
+    ProblemStore endNodes = ExampleProblem();
+    endNodes.General.LoadedTopologyInput = 1;
+    endNodes.ElementTopologyMark = 0;
+    endNodes.General.MaxIncidentElements = 2;
+    for (auto& node : endNodes.NodeTable) {
+        node.Ways = {{0, 0}};
+    }
+    endNodes.NodeTable[3].Ways = {{1, 2}};  // stale: says element 1 ends at node 3
+    const auto endNodesBefore = endNodes.ElementTable;
+    EXPECT_EQ(ValidateSections(endNodes), SectionErrors{});
+    EXPECT_EQ(endNodes.ElementTopologyMark, 2);
+    EXPECT_EQ(endNodes.ElementTable, endNodesBefore);
+
+    ProblemStore incident = FrameProblem();
+    incident.General.LoadedTopologyInput = 1;
+    incident.NodeTopologyMark = 4;
+    EXPECT_EQ(ValidateSections(incident), SectionErrors{});
+    EXPECT_EQ(incident.NodeTopologyMark, 10);
+
+    // Without a load the marks are the dialogs' and stay.
+    ProblemStore notLoaded = FrameProblem();
+    notLoaded.NodeTopologyMark = 4;
+    EXPECT_TRUE(ValidateSections(notLoaded).NodeTopology);
+    EXPECT_EQ(notLoaded.NodeTopologyMark, 4);
+}
+
+}  // namespace
+}  // namespace quillon::geometry_file

@@ -1,0 +1,196 @@
+#include "model/topology_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace quillon::model {
+namespace {
+
+using Ways = std::vector<Way>;
+
+// A problem whose node and element tables match its counts, every element still without ends.
+ProblemStore Problem(int nodes, int elements, int maxIncident) {
+    ProblemStore store;
+    store.General.NodeCount = nodes;
+    store.General.ElementCount = elements;
+    store.General.MaxIncidentElements = maxIncident;
+    store.NodeTable = OneBasedTable<NodeRecord>(nodes);
+    store.ElementTable = OneBasedTable<ElementRecord>(elements, ElementRecord{-1, -1});
+    return store;
+}
+
+std::vector<std::pair<int, int>> EndNodes(const ProblemStore& store) {
+    std::vector<std::pair<int, int>> ends;
+    for (const ElementRecord& element : store.ElementTable) {
+        ends.emplace_back(element.LeftNode, element.RightNode);
+    }
+    return ends;
+}
+
+// The conversion exactly as first written down: every element against every way of every node.
+void EndNodesByTripleLoop(ProblemStore& store) {
+    const int waysPerNode = store.General.MaxIncidentElements / 2;
+    for (int i = 1; i <= store.General.ElementCount; ++i) {
+        for (int j = 1; j <= store.General.NodeCount; ++j) {
+            const Ways& ways = store.NodeTable[j].Ways;
+            for (int k = 1; k <= waysPerNode && k <= static_cast<int>(ways.size()); ++k) {
+                if (ways[k - 1].LeftElement == i) {
+                    store.ElementTable[i].RightNode = j;
+                }
+                if (ways[k - 1].RightElement == i) {
+                    store.ElementTable[i].LeftNode = j;
+                }
+            }
+        }
+    }
+}
+
+TEST(DeriveWays, ArrivalsBecomeLeftAndDeparturesRightElementsInElementOrder) {
+    ProblemStore store = Problem(4, 3, 0);
+    store.ElementTable[1] = {1, 2};
+    store.ElementTable[2] = {2, 3};
+    store.ElementTable[3] = {2, 4};
+    store.NodeTable[3].Ways = {{7, 7}, {7, 7}, {7, 7}};  // whatever was there goes
+
+    DeriveWays(store);
+
+    EXPECT_EQ(store.General.MaxIncidentElements, 4);
+    EXPECT_EQ(store.WaysPerNode, 2);
+    EXPECT_EQ(store.NodeTable[1].Ways, (Ways{{0, 1}, {0, 0}}));
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
+    EXPECT_EQ(store.NodeTable[3].Ways, (Ways{{2, 0}, {0, 0}}));
+    EXPECT_EQ(store.NodeTable[4].Ways, (Ways{{3, 0}, {0, 0}}));
+}
+
+TEST(DeriveWays, CountsOnlyEndNodesThatNameANodeOfTheTable) {
+    ProblemStore store = Problem(3, 5, 0);
+    store.ElementTable[1] = {1, 2};
+    store.ElementTable[2] = {-1, 2};  // not entered yet
+    store.ElementTable[3] = {0, 9};
+    store.ElementTable[4] = {3, 3};  // both ends at one node
+    store.ElementTable[5] = {1, 4};
+    store.General.NodeCount = 4;  // one more node than the table holds
+
+    DeriveWays(store);
+
+    EXPECT_EQ(store.General.MaxIncidentElements, 4);
+    EXPECT_EQ(store.NodeTable[1].Ways, (Ways{{0, 1}, {0, 5}}));
+    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 0}, {2, 0}}));
+    EXPECT_EQ(store.NodeTable[3].Ways, (Ways{{4, 4}, {0, 0}}));
+}
+
+TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
+    ProblemStore noElements = Problem(2, 0, 6);
+    noElements.NodeTable[1].Ways = {{1, 2}};
+    DeriveWays(noElements);
+    EXPECT_EQ(noElements.General.MaxIncidentElements, 0);
+    EXPECT_TRUE(noElements.NodeTable[1].Ways.empty());
+
+    // Without nodes nothing is converted: the ways stay as they are.
+    ProblemStore noNodes = Problem(2, 1, 6);
+    noNodes.NodeTable[1].Ways = {{1, 2}};
+    noNodes.ElementTable[1] = {1, 2};
+    noNodes.General.NodeCount = 0;
+    DeriveWays(noNodes);
+    EXPECT_EQ(noNodes.General.MaxIncidentElements, 0);
+    EXPECT_EQ(noNodes.WaysPerNode, 0);
+    EXPECT_EQ(noNodes.NodeTable[1].Ways, (Ways{{1, 2}}));
+}
+
+TEST(DeriveEndNodes, ALeftElementArrivesAndARightElementLeaves) {
+    ProblemStore store = Problem(3, 2, 2);
+    store.NodeTable[2].Ways = {{1, 2}};
+
+    DeriveEndNodes(store);
+
+    EXPECT_EQ(store.ElementTable[1].RightNode, 2);
+    EXPECT_EQ(store.ElementTable[2].LeftNode, 2);
+    EXPECT_EQ(store.ElementTable[1].LeftNode, -1);
+    EXPECT_EQ(store.ElementTable[2].RightNode, -1);
+}
+
+TEST(DeriveEndNodes, HighestNodeWinsAndUnnamedElementsKeepTheirEnds) {
+    ProblemStore store = Problem(5, 4, 4);
+    store.NodeTable[1].Ways = {{0, 1}, {0, 0}};
+    store.NodeTable[2].Ways = {{1, 0}, {0, 1}};
+    store.NodeTable[3].Ways = {{-1, -1}, {2, 2}};        // one element on both sides
+    store.NodeTable[4].Ways = {{0, 0}, {0, 0}, {4, 4}};  // way 3 is beyond the maximum
+    store.NodeTable[5].Ways = {{1, 99}, {0, -1}};
+    store.ElementTable[3] = {7, 8};
+    store.ElementTable[4] = {6, 6};
+
+    DeriveEndNodes(store);
+
+    EXPECT_EQ(EndNodes(store), (std::vector<std::pair<int, int>>{{2, 5}, {3, 3}, {7, 8}, {6, 6}}));
+}
+
+TEST(DeriveEndNodes, StaysWithinTablesSmallerThanTheCounts) {
+    ProblemStore store = Problem(2, 2, 4);
+    store.NodeTable[2].Ways = {{2, 1}};  // shorter than the maximum asks for
+    store.General.NodeCount = 5;
+    store.General.ElementCount = 5;
+
+    DeriveEndNodes(store);
+
+    EXPECT_EQ(EndNodes(store), (std::vector<std::pair<int, int>>{{2, -1}, {-1, 2}}));
+}
+
+// Random topologies with lists of any length, numbers in and beyond range and odd or negative
+// maxima: the node-by-node walk must end every element where the triple loop does.
+TEST(DeriveEndNodes, AgreesWithTheTripleLoopOnRandomTopologies) {
+    std::mt19937 random(20240611);
+    const auto uniform = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int nodes = uniform(1, 12);
+        const int elements = uniform(1, 12);
+        ProblemStore store = Problem(nodes, elements, uniform(-3, 9));
+        for (NodeRecord& node : store.NodeTable) {
+            node.Ways.resize(static_cast<std::size_t>(uniform(0, 5)));
+            for (Way& way : node.Ways) {
+                way = {uniform(-1, elements + 2), uniform(-1, elements + 2)};
+            }
+        }
+        for (ElementRecord& element : store.ElementTable) {
+            element.LeftNode = uniform(-1, nodes);
+            element.RightNode = uniform(-1, nodes);
+        }
+        ProblemStore expected = store;
+
+        DeriveEndNodes(store);
+        EndNodesByTripleLoop(expected);
+
+        ASSERT_EQ(EndNodes(store), EndNodes(expected)) << "round " << round;
+    }
+}
+
+// Ways derived from complete end nodes lead back to exactly those end nodes.
+TEST(TopologyConversion, WaysFromEndNodesGiveTheSameEndNodesBack) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 100; ++round) {
+        const int nodes = std::uniform_int_distribution<int>(1, 10)(random);
+        const int elements = std::uniform_int_distribution<int>(1, 15)(random);
+        std::uniform_int_distribution<int> anyNode(1, nodes);
+        ProblemStore store = Problem(nodes, elements, 0);
+        for (ElementRecord& element : store.ElementTable) {
+            element.LeftNode = anyNode(random);
+            element.RightNode = anyNode(random);
+        }
+        const auto entered = EndNodes(store);
+
+        DeriveWays(store);
+        for (ElementRecord& element : store.ElementTable) {
+            element = {-1, -1};
+        }
+        DeriveEndNodes(store);
+
+        ASSERT_EQ(EndNodes(store), entered) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace quillon::model
