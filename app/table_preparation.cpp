@@ -65,11 +65,10 @@ constexpr auto MoveRecord = [](auto& from, auto& into) noexcept { into = std::mo
 }  // namespace
 
 bool CountsInRange(const GeneralData& general) {
-    // The maximum sizes the ways only when they are entered per node.
-    const bool waysInRange =
-        general.TopologyInput != 0 || general.MaxIncidentElements <= MaxIncidentElementsLimit;
+    // The maximum sizes the ways, and it is also the width of its field in the file, so it is
+    // limited whatever the kind of topology input.
     return general.NodeCount <= MaxNodeCount && general.ElementCount <= MaxElementCount &&
-           waysInRange;
+           general.MaxIncidentElements <= MaxIncidentElementsLimit;
 }
 
 void PrepareNodeTables(ProblemStore& store) {

@@ -233,7 +233,7 @@ TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
     EXPECT_EQ(store.MaterialTable.size(), 5);
 }
 
-TEST(CountsInRange, LimitsEachCountAndTheMaximumOnlyForIncidentInput) {
+TEST(CountsInRange, LimitsEachCountAndTheMaximumWhateverTheInput) {
     struct Case {
         int Nodes;
         int Elements;
@@ -246,7 +246,10 @@ TEST(CountsInRange, LimitsEachCountAndTheMaximumOnlyForIncidentInput) {
         {MaxNodeCount + 1, 1, Incident, 2, false},
         {1, MaxElementCount + 1, Incident, 2, false},
         {1, 1, Incident, MaxIncidentElementsLimit + 1, false},
-        {1, 1, EndNodes, MaxIncidentElementsLimit + 1, true},
+        // The maximum is also the width of its field in the file, so it is limited in both
+        // kinds of input.
+        {1, 1, EndNodes, MaxIncidentElementsLimit + 1, false},
+        {1, 1, EndNodes, MaxIncidentElementsLimit, true},
         {-5, -5, Incident, -5, true},
     };
     for (const Case& c : cases) {
