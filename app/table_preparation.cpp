@@ -34,11 +34,25 @@ static_assert(std::is_nothrow_move_assignable_v<OneBasedTable<NodeRecord>>);
 
 constexpr Way WayNotGiven{-1, -1};
 
-NodeRecord NewNode(float coordinate, int ways) {
-    NodeRecord node;
-    node.Coordinate.fill(coordinate);
-    node.Ways.assign(static_cast<std::size_t>(ways), WayNotGiven);
-    return node;
+// In incident-elements input every list is brought to the length the maximum gives.
+bool NeedsNewList(const NodeRecord& kept, std::size_t ways, bool reshape) noexcept {
+    return reshape && kept.Ways.size() != ways;
+}
+
+// The first half of a node-table resize, the only one that allocates: the new table, with a list
+// of `ways` entries not given wherever the second half will not bring one over from `old`.
+OneBasedTable<NodeRecord> AllocateNodes(const OneBasedTable<NodeRecord>& old, int count,
+                                        float coordinate, std::size_t ways, bool reshape) {
+    NodeRecord blank;
+    blank.Coordinate.fill(coordinate);
+    OneBasedTable<NodeRecord> fresh(count, blank);
+    const int kept = std::min(old.size(), count);
+    for (int index = 1; index <= count; ++index) {
+        if (index > kept || NeedsNewList(old[index], ways, reshape)) {
+            fresh[index].Ways.assign(ways, WayNotGiven);
+        }
+    }
+    return fresh;
 }
 
 // Lists are only ever made all of one length per table, so the ends stand for the rest.
@@ -88,12 +102,15 @@ void PrepareNodeTables(ProblemStore& store) {
         if (static_cast<long long>(count) * ways > MaxWaysPerTable) {
             throw std::bad_alloc();
         }
-        OneBasedTable<NodeRecord> committed(count, NewNode(model::NotGiven, ways));
-        OneBasedTable<NodeRecord> working(count, NewNode(0, ways));
-        const auto keep = [incident](NodeRecord& from, NodeRecord& into) noexcept {
-            if (incident && from.Ways.size() != into.Ways.size()) {
+        const auto length = static_cast<std::size_t>(ways);
+        OneBasedTable<NodeRecord> committed =
+            AllocateNodes(store.NodeTable, count, model::NotGiven, length, incident);
+        OneBasedTable<NodeRecord> working =
+            AllocateNodes(store.NodeWorkTable, count, 0, length, incident);
+        const auto keep = [incident, length](NodeRecord& from, NodeRecord& into) noexcept {
+            if (NeedsNewList(from, length, incident)) {
                 // The new list is all not given; it takes the ways both lengths share.
-                std::copy_n(from.Ways.begin(), std::min(from.Ways.size(), into.Ways.size()),
+                std::copy_n(from.Ways.begin(), std::min(from.Ways.size(), length),
                             into.Ways.begin());
                 from.Ways.swap(into.Ways);
             }

@@ -9,8 +9,7 @@ inline constexpr int MaxNodeCount = 10000000;
 inline constexpr int MaxElementCount = 10000000;
 inline constexpr int MaxIncidentElementsLimit = 1000;
 
-// False when a count is beyond the limits above: no table is prepared for it. The maximum of
-// incident elements counts only in incident-elements mode, the one mode where it sizes the ways.
+// False when a count is beyond the limits above: no table is prepared for it.
 bool CountsInRange(const model::GeneralData& general);
 
 // Brings both node tables to NodeCount records (needs NodeCount >= 1 and DofPerNode >= 1). In
