@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "dialogs/dialog_context.h"
 #include "model/problem_store.h"
 #include "ui/dialog_toolkit.h"
 #include "ui/interface_images.h"
@@ -24,6 +25,10 @@ struct ApplicationContext {
     ui::InterfaceImages Images;
     // The chooser of Select opens with the name it returned last time.
     std::string SelectChooserName;
+
+    dialogs::DialogContext ForDialogs() {
+        return dialogs::DialogContext{Store, LanguageCode, Toolkit, Platform.Messages, Images};
+    }
 };
 
 }  // namespace quillon::app

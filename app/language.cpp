@@ -4,10 +4,6 @@
 
 namespace quillon::app {
 
-bool UseRomanian(std::string_view languageCode) {
-    return !languageCode.empty() && (languageCode.front() == 'R' || languageCode.front() == 'r');
-}
-
 std::string ReadLanguageFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string line;

@@ -1,5 +1,6 @@
 # Writes OUTPUT: a C++ source that holds every file of INPUTS as a string.
 set(body "#include \"resources/dialog_template_texts.h\"\n\nnamespace quillon::resources {\n\nnamespace {\nconstexpr std::string_view Texts[] = {\n")
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
 foreach(input IN LISTS INPUTS)
     file(READ ${input} content)
     string(APPEND body "R\"QUILLONTPL(${content})QUILLONTPL\",\n")
