@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/messages.h"
 #include "app/table_preparation.h"
+#include "dialogs/coordinates_dialog.h"
 #include "model/number_text.h"
 
 namespace quillon::app {
@@ -81,9 +82,12 @@ void MainDialog::Register() {
             Enable(Load, true);
         }
     });
+    toolkit_.SetCallback(dialog_, Coord, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenCoordinatesDialog(context_.ForDialogs());
+    });
     // The input dialogs open from these buttons as they are built; until then a click must
     // neither end the main dialog nor do anything else.
-    for (int control : {Coord, Topo, Elem, Mat, Restraints, ElasticSupports, Units}) {
+    for (int control : {Topo, Elem, Mat, Restraints, ElasticSupports, Units}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "geometry_file/file_sections.h"
-#include "geometry_file/record_checks.h"
+#include "model/record_checks.h"
 #include "model/number_text.h"
 
 namespace quillon::geometry_file {

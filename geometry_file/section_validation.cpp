@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "geometry_file/record_checks.h"
+#include "model/record_checks.h"
 #include "geometry_file/writer.h"
 
 namespace quillon::geometry_file {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What counts as entered, shared by the validation and the file text so that both always agree
-// on which records are complete. Every bound here is also a bound of the table it walks.
+// What counts as entered, shared by the dialogs, the validation and the file text so that all
+// agree on which records are complete. Every bound here is also a bound of the table it walks.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,53 +9,53 @@
 #include "model/one_based_table.h"
 #include "model/problem_store.h"
 
-namespace quillon::geometry_file {
+namespace quillon::model {
 
 // Degrees of freedom as indexes into the three-element arrays of a node, whatever the count says.
-inline int DofCount(const model::GeneralData& general) {
+inline int DofCount(const GeneralData& general) {
     return std::clamp(general.DofPerNode, 0, 3);
 }
 
 // The ways walked per node: half the maximum incident elements, none when that is negative.
-inline int WaysWalked(const model::GeneralData& general) {
+inline int WaysWalked(const GeneralData& general) {
     return std::max(general.MaxIncidentElements / 2, 0);
 }
 
 // The last index of 1..mark that exists in the table.
 template <class Record>
-int LastIndexWithin(int mark, const model::OneBasedTable<Record>& table) {
+int LastIndexWithin(int mark, const OneBasedTable<Record>& table) {
     return std::clamp(mark, 0, table.size());
 }
 
-inline bool CoordinatesComplete(const model::NodeRecord& node, int dofCount) {
+inline bool CoordinatesComplete(const NodeRecord& node, int dofCount) {
     const auto& c = node.Coordinate;
-    return c[0] != model::NotGiven && c[1] != model::NotGiven &&
-           (dofCount < 3 || c[2] != model::NotGiven);
+    return c[0] != NotGiven && c[1] != NotGiven &&
+           (dofCount < 3 || c[2] != NotGiven);
 }
 
 // A way beyond the node's list has not been given.
-inline bool WaysComplete(const model::NodeRecord& node, int waysWalked) {
+inline bool WaysComplete(const NodeRecord& node, int waysWalked) {
     if (waysWalked > static_cast<int>(node.Ways.size())) {
         return false;
     }
     return std::none_of(
         node.Ways.begin(), node.Ways.begin() + waysWalked,
-        [](const model::Way& way) { return way.LeftElement == -1 || way.RightElement == -1; });
+        [](const Way& way) { return way.LeftElement == -1 || way.RightElement == -1; });
 }
 
-inline bool EndNodesGiven(const model::ElementRecord& element) {
+inline bool EndNodesGiven(const ElementRecord& element) {
     return element.LeftNode >= 1 && element.RightNode >= 1;
 }
 
-inline bool GroupGiven(const model::ElementRecord& row) {
+inline bool GroupGiven(const ElementRecord& row) {
     return row.GroupFrom != 0 || row.GroupTo != 0;
 }
 
 // Elements a group row stands for; GroupTo 0 is the single element GroupFrom. Wide, so that
 // absurd ranges cannot overflow.
-inline std::int64_t ElementsInGroup(const model::ElementRecord& row) {
+inline std::int64_t ElementsInGroup(const ElementRecord& row) {
     const std::int64_t last = row.GroupTo != 0 ? row.GroupTo : row.GroupFrom;
     return last - row.GroupFrom + 1;
 }
 
-}  // namespace quillon::geometry_file
+}  // namespace quillon::model

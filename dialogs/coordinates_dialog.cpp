@@ -1,0 +1,144 @@
+#include "dialogs/coordinates_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "dialogs/saved_changes.h"
+#include "model/number_text.h"
+#include "model/record_checks.h"
+
+namespace quillon::dialogs {
+
+namespace {
+
+constexpr int TemplateId = 105;
+constexpr int NodeList = 1064;
+constexpr int Zeros = 1076;
+constexpr int Add = 1077;
+constexpr int Save = 1084;
+constexpr int ProcessedList = 1065;
+constexpr int LengthUnit = 1092;
+constexpr int CoordinateFields[] = {1059, 1060, 1061};
+
+constexpr std::string_view Caption = "Coordinates Message";
+constexpr ui::BilingualText NoNodeSelected{" No NODE has been selected.",
+                                           " Nu s-a selectat nici un NOD."};
+// The fields hold a typed coordinate of at most this many characters.
+constexpr std::size_t FieldWidth = 100;
+constexpr std::size_t ProcessedItemWidth = 14;
+
+class CoordinatesDialog {
+  public:
+    explicit CoordinatesDialog(const DialogContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          store_(context.Store),
+          dofCount_(model::DofCount(store_.General)),
+          nodes_(std::min({std::max(store_.General.NodeCount, 0), store_.NodeTable.size(),
+                           store_.NodeWorkTable.size()})) {}
+
+    void Open();
+
+  private:
+    // X and Y always; Z only with three degrees of freedom.
+    int UsedCoordinates() const { return dofCount_ == 3 ? 3 : 2; }
+    std::string CommittedItem(int node, std::string_view savedMark) const;
+    void OnSelectNode();
+    void OnZeros();
+    void OnAdd();
+    void OnSave();
+
+    const DialogContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    model::ProblemStore& store_;
+    const int dofCount_;
+    const int nodes_;
+    ui::Dialog dialog_;
+    SavedChanges saved_;
+};
+
+std::string CoordinatesDialog::CommittedItem(int node, std::string_view savedMark) const {
+    if (!model::CoordinatesComplete(store_.NodeTable[node], dofCount_)) {
+        return "-";
+    }
+    return model::IntegerText(node) + std::string(savedMark);
+}
+
+void CoordinatesDialog::Open() {
+    toolkit_.InitDialog(TemplateId, dialog_);
+    toolkit_.SetCallback(dialog_, TemplateId, ui::CommonInitCallback(context_.Images));
+    toolkit_.SetCallback(dialog_, NodeList,
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnSelectNode(); });
+    toolkit_.SetCallback(dialog_, Zeros, [this](ui::Dialog&, int, ui::CallbackKind) { OnZeros(); });
+    toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
+    toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
+    if (dofCount_ != 3) {
+        toolkit_.SetLogical(dialog_, CoordinateFields[2], false, ui::ENABLED);
+    }
+    // Edits left unsaved by an earlier opening are dropped.
+    for (int node = 1; node <= nodes_; ++node) {
+        std::copy_n(store_.NodeTable[node].Coordinate.begin(), UsedCoordinates(),
+                    store_.NodeWorkTable[node].Coordinate.begin());
+    }
+    toolkit_.SetInteger(dialog_, NodeList, nodes_, ui::ITEM_COUNT);
+    toolkit_.SetInteger(dialog_, ProcessedList, nodes_, ui::ITEM_COUNT);
+    for (int node = 1; node <= nodes_; ++node) {
+        toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
+        toolkit_.SetText(dialog_, ProcessedList, CommittedItem(node, ""), node);
+    }
+    toolkit_.SetText(dialog_, LengthUnit, store_.Units.Length, ui::TITLE);
+    saved_.RunModal(context_, dialog_, Caption);
+    toolkit_.ReleaseDialog(dialog_);
+}
+
+void CoordinatesDialog::OnSelectNode() {
+    const int node = toolkit_.GetInteger(dialog_, NodeList, 1);
+    if (node < 1 || node > nodes_) {
+        return;
+    }
+    for (int c = 0; c < UsedCoordinates(); ++c) {
+        toolkit_.SetText(dialog_, CoordinateFields[c],
+                         model::RealDisplayText(store_.NodeWorkTable[node].Coordinate[c]));
+    }
+}
+
+void CoordinatesDialog::OnZeros() {
+    for (int c = 0; c < UsedCoordinates(); ++c) {
+        toolkit_.SetText(dialog_, CoordinateFields[c], "0.");
+    }
+}
+
+void CoordinatesDialog::OnAdd() {
+    const int node = toolkit_.GetInteger(dialog_, NodeList, 1);
+    if (node < 1 || node > nodes_) {
+        context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
+        return;
+    }
+    for (int c = 0; c < UsedCoordinates(); ++c) {
+        const std::string text = toolkit_.GetText(dialog_, CoordinateFields[c]);
+        store_.NodeWorkTable[node].Coordinate[c] =
+            model::TextToReal(std::string_view(text).substr(0, FieldWidth));
+    }
+    toolkit_.SetText(dialog_, ProcessedList,
+                     (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);
+    saved_.MarkChanged();
+    store_.CoordinatesMark = std::max(store_.CoordinatesMark, node);
+}
+
+void CoordinatesDialog::OnSave() {
+    const int last = std::min(store_.CoordinatesMark, nodes_);
+    for (int node = 1; node <= last; ++node) {
+        std::copy_n(store_.NodeWorkTable[node].Coordinate.begin(), UsedCoordinates(),
+                    store_.NodeTable[node].Coordinate.begin());
+        toolkit_.SetText(dialog_, ProcessedList, CommittedItem(node, "  (s)"), node);
+    }
+    saved_.MarkSaved();
+}
+
+}  // namespace
+
+void OpenCoordinatesDialog(const DialogContext& context) {
+    CoordinatesDialog(context).Open();
+}
+
+}  // namespace quillon::dialogs
