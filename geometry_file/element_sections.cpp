@@ -1,8 +1,8 @@
 #include <array>
 
 #include "geometry_file/file_sections.h"
-#include "model/record_checks.h"
 #include "model/number_text.h"
+#include "model/record_checks.h"
 
 namespace quillon::geometry_file {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstddef>
 
 #include "geometry_file/file_sections.h"
-#include "model/record_checks.h"
 #include "model/number_text.h"
+#include "model/record_checks.h"
 
 namespace quillon::geometry_file {
 namespace {
@@ -25,11 +25,11 @@ void AppendRestraints(std::string& text, const ProblemStore& store, const FieldW
     const int dofCount = DofCount(store.General);
     const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
-        const auto& restraint = store.NodeTable[i].Restraint;
-        const auto dofEnd = restraint.begin() + dofCount;
-        if (std::all_of(restraint.begin(), dofEnd, [](int flag) { return flag == 0; })) {
+        if (!model::Restrained(store.NodeTable[i], dofCount)) {
             continue;
         }
+        const auto& restraint = store.NodeTable[i].Restraint;
+        const auto dofEnd = restraint.begin() + dofCount;
         // A line can hold a range of nodes; each node gets its own.
         std::string line = IntegerText(i, widths.Node) + "  " + IntegerText(i, widths.Node);
         for (auto flag = restraint.begin(); flag != dofEnd; ++flag) {
@@ -50,13 +50,12 @@ void AppendElasticSupports(std::string& text, const ProblemStore& store, const F
     const int dofCount = DofCount(store.General);
     const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
-        const auto& constants = store.NodeTable[i].ElasticConstant;
-        const auto dofEnd = constants.begin() + dofCount;
-        if (std::all_of(constants.begin(), dofEnd, [](float k) { return k == 0; })) {
+        if (!model::HasElasticSupport(store.NodeTable[i], dofCount)) {
             continue;
         }
+        const auto& constants = store.NodeTable[i].ElasticConstant;
         std::string line = IntegerText(i, widths.Node) + "   ";
-        for (auto k = constants.begin(); k != dofEnd; ++k) {
+        for (auto k = constants.begin(); k != constants.begin() + dofCount; ++k) {
             std::string slot = FileRealText(*k);
             slot.resize(std::max(slot.size(), ElasticSlotWidth), ' ');
             line += slot;

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/record_checks.h"
 #include "geometry_file/writer.h"
+#include "model/record_checks.h"
 
 namespace quillon::geometry_file {
 namespace {

@@ -112,7 +112,9 @@ bool Dialog::UserSelectItem(int controlId, int item) {
 }
 
 bool Dialog::UserDoubleClickItem(int controlId, int item) {
-    if (!UserSelectItem(controlId, item)) {
+    // The first click of a double click has already selected the item.
+    ControlState* control = Control(controlId);
+    if (!Usable(control) || item < 1 || item > static_cast<int>(control->Items.size())) {
         return false;
     }
     RaiseCallback(controlId, CallbackKind::DoubleClick);

@@ -1,6 +1,5 @@
 #include "ui/qt/dialog_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 
 #include "ui/qt/item_list_model.h"
 #include "ui/qt/qt_image.h"
+#include "ui/qt/record_list_view.h"
 
 namespace quillon::ui::qt {
 
@@ -120,7 +120,7 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             return edit;
         }
         case ControlKind::ListBox: {
-            auto* view = new QListView(this);
+            auto* view = new RecordListView(this);
             view->setUniformItemSizes(true);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -132,19 +132,13 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
                 AfterAction();
             });
             connect(view, &QListView::doubleClicked, this, [this, id](const QModelIndex& index) {
-                dialog_.RaiseCallback(id, CallbackKind::DoubleClick);
-                (void)index;
+                dialog_.UserDoubleClickItem(id, index.row() + 1);
                 AfterAction();
             });
-            // Keyboard moves select too; mouse presses are left to the click above.
-            connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                    [this, id](const QModelIndex& current) {
-                        if (!current.isValid() || QApplication::mouseButtons() != Qt::NoButton) {
-                            return;
-                        }
-                        dialog_.UserSelectItem(id, current.row() + 1);
-                        AfterAction();
-                    });
+            view->OnKeyboardChoice = [this, id](int row) {
+                dialog_.UserSelectItem(id, row + 1);
+                AfterAction();
+            };
             return view;
         }
         case ControlKind::ComboBox: {

@@ -190,6 +190,7 @@ TEST_F(DialogToolkitTest, CallbacksAttachOnlyToExistingIdsAndKinds) {
     toolkit_.SetInteger(dialog_, 20, 2, ITEM_COUNT);
     dialog_.UserSelectItem(20, 1);
     EXPECT_EQ(doubleClicks, 0);
+    dialog_.UserSelectItem(20, 2);
     dialog_.UserDoubleClickItem(20, 2);
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_FALSE(toolkit_.InitDialog(999, dialog_));
