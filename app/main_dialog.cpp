@@ -10,6 +10,8 @@
 #include "app/messages.h"
 #include "app/table_preparation.h"
 #include "dialogs/coordinates_dialog.h"
+#include "dialogs/elastic_supports_dialog.h"
+#include "dialogs/restraints_dialog.h"
 #include "model/number_text.h"
 
 namespace quillon::app {
@@ -85,9 +87,15 @@ void MainDialog::Register() {
     toolkit_.SetCallback(dialog_, Coord, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenCoordinatesDialog(context_.ForDialogs());
     });
+    toolkit_.SetCallback(dialog_, Restraints, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenRestraintsDialog(context_.ForDialogs());
+    });
+    toolkit_.SetCallback(dialog_, ElasticSupports, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenElasticSupportsDialog(context_.ForDialogs());
+    });
     // The input dialogs open from these buttons as they are built; until then a click must
     // neither end the main dialog nor do anything else.
-    for (int control : {Topo, Elem, Mat, Restraints, ElasticSupports, Units}) {
+    for (int control : {Topo, Elem, Mat, Units}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/common_texts.h"
 #include "dialogs/saved_changes.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -21,8 +22,6 @@ constexpr int LengthUnit = 1092;
 constexpr int CoordinateFields[] = {1059, 1060, 1061};
 
 constexpr std::string_view Caption = "Coordinates Message";
-constexpr ui::BilingualText NoNodeSelected{" No NODE has been selected.",
-                                           " Nu s-a selectat nici un NOD."};
 // The fields hold a typed coordinate of at most this many characters.
 constexpr std::size_t FieldWidth = 100;
 constexpr std::size_t ProcessedItemWidth = 14;

@@ -29,8 +29,20 @@ int LastIndexWithin(int mark, const OneBasedTable<Record>& table) {
 
 inline bool CoordinatesComplete(const NodeRecord& node, int dofCount) {
     const auto& c = node.Coordinate;
-    return c[0] != NotGiven && c[1] != NotGiven &&
-           (dofCount < 3 || c[2] != NotGiven);
+    return c[0] != NotGiven && c[1] != NotGiven && (dofCount < 3 || c[2] != NotGiven);
+}
+
+// A support node: at least one direction in use is not free.
+inline bool Restrained(const NodeRecord& node, int dofCount) {
+    const auto& r = node.Restraint;
+    return std::any_of(r.begin(), r.begin() + dofCount, [](int flag) { return flag != 0; });
+}
+
+// A node is an elastic support while one of its constants in use is not 0.
+inline bool HasElasticSupport(const NodeRecord& node, int dofCount) {
+    const auto& k = node.ElasticConstant;
+    return std::any_of(k.begin(), k.begin() + dofCount,
+                       [](float constant) { return constant != 0; });
 }
 
 // A way beyond the node's list has not been given.
@@ -38,9 +50,9 @@ inline bool WaysComplete(const NodeRecord& node, int waysWalked) {
     if (waysWalked > static_cast<int>(node.Ways.size())) {
         return false;
     }
-    return std::none_of(
-        node.Ways.begin(), node.Ways.begin() + waysWalked,
-        [](const Way& way) { return way.LeftElement == -1 || way.RightElement == -1; });
+    return std::none_of(node.Ways.begin(), node.Ways.begin() + waysWalked, [](const Way& way) {
+        return way.LeftElement == -1 || way.RightElement == -1;
+    });
 }
 
 inline bool EndNodesGiven(const ElementRecord& element) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/bilingual_text.h"
+
+namespace quillon::dialogs {
+
+// Texts that more than one input dialog shows.
+inline constexpr ui::BilingualText NoNodeSelected{" No NODE has been selected.",
+                                                  " Nu s-a selectat nici un NOD."};
+
+}  // namespace quillon::dialogs

@@ -1,0 +1,188 @@
+#include "dialogs/elastic_supports_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/number_text.h"
+#include "model/record_checks.h"
+
+namespace quillon::dialogs {
+
+namespace {
+
+constexpr int TemplateId = 122;
+constexpr int NodeList = 1114;
+constexpr int ProcessedList = 1116;
+constexpr int Add = 1117;
+constexpr int Remove = 1118;
+constexpr int SupportCount = 1119;
+constexpr int ConstantFields[] = {1110, 1111, 1112};
+
+constexpr std::string_view Caption = "Elastic Supports Message";
+constexpr ui::BilingualText AllConstantsZero{
+    "Error:\nAt least 1 Elastic Constant must be non-zero !",
+    "Erore:\nCel putin 1 Constanta elastica trebuie sa fie non-zero !"};
+// A constant is read from this many characters of its field, and shown in as many.
+constexpr std::size_t FieldWidth = 20;
+
+class ElasticSupportsDialog {
+  public:
+    explicit ElasticSupportsDialog(const DialogContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          store_(context.Store),
+          dofCount_(model::DofCount(store_.General)),
+          nodes_(std::min({std::max(store_.General.NodeCount, 0), store_.NodeTable.size(),
+                           store_.NodeWorkTable.size()})),
+          countWidth_(model::DigitCount(store_.General.NodeCount)),
+          count_(store_.General.ElasticSupportCount) {}
+
+    void Open();
+
+  private:
+    // Only the constants of the degrees of freedom in use are read, written or copied.
+    void CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
+                      model::OneBasedTable<model::NodeRecord>& to) const;
+    void ShowConstants(const model::NodeRecord& node);
+    void ShowCount();
+    void ListSupports();
+    int SelectedProcessedNode() const;
+    void OnSelectProcessed();
+    void OnAdd();
+    void OnRemove();
+
+    const DialogContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    model::ProblemStore& store_;
+    const int dofCount_;
+    const int nodes_;
+    const int countWidth_;
+    int count_;
+    ui::Dialog dialog_;
+};
+
+void ElasticSupportsDialog::CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
+                                         model::OneBasedTable<model::NodeRecord>& to) const {
+    for (int node = 1; node <= nodes_; ++node) {
+        to[node].ElasticSupportFlag = from[node].ElasticSupportFlag;
+        std::copy_n(from[node].ElasticConstant.begin(), dofCount_,
+                    to[node].ElasticConstant.begin());
+    }
+}
+
+void ElasticSupportsDialog::Open() {
+    toolkit_.InitDialog(TemplateId, dialog_);
+    // The fields and the node list need no callback of their own: ADD reads them when it is
+    // clicked, so it stores what the person sees, also constants shown from a processed node.
+    toolkit_.SetCallback(dialog_, ProcessedList,
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnSelectProcessed(); });
+    toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
+    toolkit_.SetCallback(dialog_, Remove,
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnRemove(); });
+    toolkit_.SetInteger(dialog_, NodeList, nodes_, ui::ITEM_COUNT);
+    for (int node = 1; node <= nodes_; ++node) {
+        toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
+    }
+    CopySupports(store_.NodeTable, store_.NodeWorkTable);
+    ListSupports();
+    for (int field = dofCount_; field < 3; ++field) {
+        toolkit_.SetLogical(dialog_, ConstantFields[field], false, ui::ENABLED);
+    }
+    if (count_ != 0) {
+        ShowCount();
+    }
+    toolkit_.RunModal(dialog_);
+    toolkit_.ReleaseDialog(dialog_);
+    // There is no discard path: the edits are kept however the dialog was closed.
+    CopySupports(store_.NodeWorkTable, store_.NodeTable);
+    store_.General.ElasticSupportCount = count_;
+}
+
+void ElasticSupportsDialog::ShowConstants(const model::NodeRecord& node) {
+    for (int field = 0; field < dofCount_; ++field) {
+        toolkit_.SetText(dialog_, ConstantFields[field],
+                         model::RealDisplayText(node.ElasticConstant[field]), ui::DEFAULT,
+                         FieldWidth);
+    }
+}
+
+void ElasticSupportsDialog::ShowCount() {
+    toolkit_.SetText(dialog_, SupportCount, model::IntegerText(count_, countWidth_));
+}
+
+// The processed list in node order, from the working table.
+void ElasticSupportsDialog::ListSupports() {
+    toolkit_.SetInteger(dialog_, ProcessedList, 0, ui::ITEM_COUNT);
+    for (int node = 1; node <= nodes_; ++node) {
+        if (model::HasElasticSupport(store_.NodeWorkTable[node], dofCount_)) {
+            toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(node), ui::ADD_ITEM);
+        }
+    }
+}
+
+// The node of the selected processed item; 0 when nothing is selected or it is no node.
+int ElasticSupportsDialog::SelectedProcessedNode() const {
+    if (toolkit_.GetInteger(dialog_, ProcessedList, 1) == 0) {
+        return 0;
+    }
+    const auto node = model::TextToInteger(toolkit_.GetText(dialog_, ProcessedList, ui::SELECTION));
+    return node >= 1 && node <= nodes_ ? static_cast<int>(node) : 0;
+}
+
+void ElasticSupportsDialog::OnSelectProcessed() {
+    if (const int node = SelectedProcessedNode(); node != 0) {
+        ShowConstants(store_.NodeWorkTable[node]);
+    }
+}
+
+void ElasticSupportsDialog::OnAdd() {
+    const int node = toolkit_.GetInteger(dialog_, NodeList, 1);
+    if (node < 1 || node > nodes_) {
+        return;
+    }
+    float constants[3] = {};
+    for (int field = 0; field < dofCount_; ++field) {
+        const std::string text = toolkit_.GetText(dialog_, ConstantFields[field]);
+        constants[field] = model::TextToReal(std::string_view(text).substr(0, FieldWidth));
+    }
+    if (std::all_of(constants, constants + dofCount_, [](float k) { return k == 0; })) {
+        context_.Show(Caption, AllConstantsZero, ui::MessageKind::Error);
+        return;
+    }
+    model::NodeRecord& record = store_.NodeWorkTable[node];
+    // The processed list holds exactly the supports of the working table, so a node that was
+    // one already is listed and keeps its place.
+    const bool listed = model::HasElasticSupport(record, dofCount_);
+    record.ElasticSupportFlag = true;
+    std::copy_n(constants, dofCount_, record.ElasticConstant.begin());
+    if (!listed) {
+        toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(node), ui::ADD_ITEM);
+        count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);
+        ShowCount();
+    }
+}
+
+void ElasticSupportsDialog::OnRemove() {
+    const int node = SelectedProcessedNode();
+    if (node == 0) {
+        return;
+    }
+    model::NodeRecord& record = store_.NodeWorkTable[node];
+    std::fill_n(record.ElasticConstant.begin(), dofCount_, 0.0f);
+    record.ElasticSupportFlag = false;
+    ListSupports();
+    // The count is the list's, so it can neither go below 0 nor disagree with what is listed.
+    count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);
+    ShowCount();
+    for (int field = 0; field < dofCount_; ++field) {
+        toolkit_.SetText(dialog_, ConstantFields[field], "0.");
+    }
+}
+
+}  // namespace
+
+void OpenElasticSupportsDialog(const DialogContext& context) {
+    ElasticSupportsDialog(context).Open();
+}
+
+}  // namespace quillon::dialogs

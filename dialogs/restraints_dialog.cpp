@@ -1,0 +1,218 @@
+#include "dialogs/restraints_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "dialogs/common_texts.h"
+#include "model/number_text.h"
+#include "model/record_checks.h"
+
+namespace quillon::dialogs {
+
+namespace {
+
+constexpr int TemplateId = 108;
+constexpr int SupportNodes = 1109;
+constexpr int ProcessedNodes = 1107;
+constexpr int RestrainedCount = 1113;
+constexpr int Add = 1108;
+constexpr int Remove = 1115;
+// The drop-down lists of X, Y and Z.
+constexpr int Directions[] = {1122, 1123, 1124};
+constexpr int FreeItem = 1;
+constexpr int FixedItem = 2;
+// Width of the count as it is shown on opening.
+constexpr int OpeningCountWidth = 4;
+
+constexpr std::string_view Caption = "Suport Nodes Message";
+constexpr ui::BilingualText NothingFixed{"Error:\nAt least 1 dispalcement must be fixed !",
+                                         "Error:\nCel putin 1 deplasare trebuie sa fie fixata !"};
+
+void CopyRestraints(const model::OneBasedTable<model::NodeRecord>& from,
+                    model::OneBasedTable<model::NodeRecord>& to, int nodes, int dofCount) {
+    for (int node = 1; node <= nodes; ++node) {
+        std::copy_n(from[node].Restraint.begin(), dofCount, to[node].Restraint.begin());
+    }
+}
+
+class RestraintsDialog {
+  public:
+    explicit RestraintsDialog(const DialogContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          store_(context.Store),
+          dofCount_(model::DofCount(store_.General)),
+          nodes_(std::min({std::max(store_.General.NodeCount, 0), store_.NodeTable.size(),
+                           store_.NodeWorkTable.size()})) {}
+
+    void Open();
+
+  private:
+    void Fill();
+    void OnControl(int control);
+    void OnSelectProcessed();
+    void OnAdd();
+    void OnRemove();
+    // The node of the selected processed item; 0 when there is none.
+    int SelectedProcessedNode() const;
+    bool Listed(const std::string& nodeText) const;
+    void ListRestrainedNodes();
+    void ShowCount(int width);
+
+    const DialogContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    model::ProblemStore& store_;
+    const int dofCount_;
+    // Nodes that exist in both tables; nothing beyond them is read or written.
+    const int nodes_;
+    int count_ = 0;
+    ui::Dialog dialog_;
+};
+
+void RestraintsDialog::Open() {
+    toolkit_.InitDialog(TemplateId, dialog_);
+    for (int control :
+         {SupportNodes, ProcessedNodes, Directions[0], Directions[1], Directions[2], Add, Remove}) {
+        toolkit_.SetCallback(dialog_, control,
+                             [this](ui::Dialog&, int id, ui::CallbackKind) { OnControl(id); });
+    }
+    Fill();
+    // DONE, Cancel and Escape all end here: none of them discards anything.
+    toolkit_.RunModal(dialog_);
+    toolkit_.ReleaseDialog(dialog_);
+    CopyRestraints(store_.NodeWorkTable, store_.NodeTable, nodes_, dofCount_);
+    store_.General.RestrainedNodeCount = count_;
+}
+
+void RestraintsDialog::Fill() {
+    toolkit_.SetInteger(dialog_, SupportNodes, nodes_, ui::ITEM_COUNT);
+    for (int node = 1; node <= nodes_; ++node) {
+        toolkit_.SetText(dialog_, SupportNodes, model::IntegerText(node), node);
+    }
+    CopyRestraints(store_.NodeTable, store_.NodeWorkTable, nodes_, dofCount_);
+    ListRestrainedNodes();
+    for (int d = 0; d < 3; ++d) {
+        toolkit_.SetInteger(dialog_, Directions[d], 2, ui::ITEM_COUNT);
+        toolkit_.SetText(dialog_, Directions[d], "Free", FreeItem);
+        toolkit_.SetText(dialog_, Directions[d], "Fixed", FixedItem);
+        if (d >= dofCount_) {
+            toolkit_.SetLogical(dialog_, Directions[d], false, ui::ENABLED);
+        }
+    }
+    count_ = std::max(store_.General.RestrainedNodeCount, 0);
+    if (count_ != 0) {
+        ShowCount(OpeningCountWidth);
+    }
+}
+
+void RestraintsDialog::OnControl(int control) {
+    switch (control) {
+        case ProcessedNodes:
+            OnSelectProcessed();
+            break;
+        case Add:
+            OnAdd();
+            break;
+        case Remove:
+            OnRemove();
+            break;
+        default:
+            // The support node and the directions are read when ADD is pressed.
+            break;
+    }
+}
+
+int RestraintsDialog::SelectedProcessedNode() const {
+    const int item = toolkit_.GetInteger(dialog_, ProcessedNodes, 1);
+    if (item < 1) {
+        return 0;
+    }
+    const auto node = model::TextToInteger(toolkit_.GetText(dialog_, ProcessedNodes, item));
+    return node >= 1 && node <= nodes_ ? static_cast<int>(node) : 0;
+}
+
+void RestraintsDialog::OnSelectProcessed() {
+    const int node = SelectedProcessedNode();
+    if (node == 0) {
+        return;
+    }
+    const auto& restraint = store_.NodeWorkTable[node].Restraint;
+    for (int d = 0; d < dofCount_; ++d) {
+        toolkit_.SetInteger(dialog_, Directions[d], restraint[d] != 0 ? FixedItem : FreeItem,
+                            ui::SELECTION);
+    }
+}
+
+void RestraintsDialog::OnAdd() {
+    const int node = toolkit_.GetInteger(dialog_, SupportNodes, 1);
+    if (node < 1 || node > nodes_) {
+        context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
+        return;
+    }
+    bool fixed[3] = {};
+    for (int d = 0; d < dofCount_; ++d) {
+        fixed[d] = toolkit_.GetInteger(dialog_, Directions[d], ui::SELECTION) == FixedItem;
+    }
+    if (std::none_of(fixed, fixed + dofCount_, [](bool f) { return f; })) {
+        context_.Show(Caption, NothingFixed, ui::MessageKind::Error);
+        return;
+    }
+    for (int d = 0; d < dofCount_; ++d) {
+        store_.NodeWorkTable[node].Restraint[d] = fixed[d] ? 1 : 0;
+    }
+    const std::string nodeText = model::IntegerText(node);
+    if (Listed(nodeText)) {
+        return;
+    }
+    const int formerItems = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
+    toolkit_.SetText(dialog_, ProcessedNodes, nodeText, ui::ADD_ITEM);
+    count_ = formerItems + 1;
+    ShowCount(model::DigitCount(store_.General.NodeCount));
+}
+
+void RestraintsDialog::OnRemove() {
+    const int node = SelectedProcessedNode();
+    if (node == 0) {
+        context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
+        return;
+    }
+    std::fill_n(store_.NodeWorkTable[node].Restraint.begin(), dofCount_, 0);
+    count_ = std::max(count_ - 1, 0);
+    ShowCount(model::DigitCount(store_.General.NodeCount));
+    ListRestrainedNodes();
+    for (int d = 0; d < dofCount_; ++d) {
+        toolkit_.SetInteger(dialog_, Directions[d], 0, ui::SELECTION);
+    }
+}
+
+bool RestraintsDialog::Listed(const std::string& nodeText) const {
+    const int items = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
+    for (int item = 1; item <= items; ++item) {
+        if (toolkit_.GetText(dialog_, ProcessedNodes, item) == nodeText) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The support nodes of the working table, in ascending order.
+void RestraintsDialog::ListRestrainedNodes() {
+    toolkit_.SetInteger(dialog_, ProcessedNodes, 0, ui::ITEM_COUNT);
+    for (int node = 1; node <= nodes_; ++node) {
+        if (model::Restrained(store_.NodeWorkTable[node], dofCount_)) {
+            toolkit_.SetText(dialog_, ProcessedNodes, model::IntegerText(node), ui::ADD_ITEM);
+        }
+    }
+}
+
+void RestraintsDialog::ShowCount(int width) {
+    toolkit_.SetText(dialog_, RestrainedCount, model::IntegerText(count_, width));
+}
+
+}  // namespace
+
+void OpenRestraintsDialog(const DialogContext& context) {
+    RestraintsDialog(context).Open();
+}
+
+}  // namespace quillon::dialogs

@@ -1,0 +1,121 @@
+#include "dialogs/restraints_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "resources/dialog_template_texts.h"
+#include "ui/scripted/scripted_platform.h"
+
+// Problems the dialog cannot make itself but a loaded file or a later change of the counts can
+// leave behind.
+namespace quillon::dialogs {
+namespace {
+
+constexpr int SupportNodes = 1109;
+constexpr int ProcessedNodes = 1107;
+constexpr int RestrainedCount = 1113;
+constexpr int Add = 1108;
+constexpr int Remove = 1115;
+constexpr int X = 1122;
+constexpr int Y = 1123;
+constexpr int Z = 1124;
+
+// Does the given steps in the dialog, then presses DONE.
+class Person final : public ui::scripted::ScriptedUser {
+  public:
+    std::function<void(ui::Dialog&)> Steps;
+    std::vector<std::string> Messages;
+
+    void Act(ui::Dialog& dialog) override {
+        Steps(dialog);
+        ASSERT_TRUE(dialog.UserClick(1));
+    }
+    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind) override {
+        Messages.emplace_back(text);
+        return ui::MessageAnswer::Ok;
+    }
+    std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return {}; }
+    void Viewed(const std::filesystem::path&) override {}
+};
+
+class RestraintsDialogTest : public ::testing::Test {
+  protected:
+    Person person_;
+    ui::scripted::ScriptedDialogBackend backend_{person_};
+    ui::scripted::ScriptedMessageBox messages_{person_};
+    ui::TemplateLibrary templates_{resources::DialogTemplateTexts()};
+    ui::DialogToolkit toolkit_{templates_, backend_};
+    model::ProblemStore store_;
+    std::string language_ = "English";
+    ui::InterfaceImages images_;
+
+    void Prepare(int nodeCount, int tableSize, int dofPerNode) {
+        store_.General.NodeCount = nodeCount;
+        store_.General.DofPerNode = dofPerNode;
+        store_.NodeTable = model::OneBasedTable<model::NodeRecord>(tableSize);
+        store_.NodeWorkTable = model::OneBasedTable<model::NodeRecord>(tableSize);
+    }
+    void Run(std::function<void(ui::Dialog&)> steps) {
+        person_.Steps = std::move(steps);
+        OpenRestraintsDialog(DialogContext{store_, language_, toolkit_, messages_, images_});
+    }
+    std::string Text(const ui::Dialog& dialog, int control) const {
+        return toolkit_.GetText(dialog, control);
+    }
+};
+
+TEST_F(RestraintsDialogTest, CountOutOfStepWithTheListNeverGoesBelowZero) {
+    Prepare(3, 3, 2);
+    store_.NodeTable[1].Restraint = {1, 0, 0};
+    store_.NodeTable[3].Restraint = {0, 1, 0};
+    store_.General.RestrainedNodeCount = -2;
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(Text(dialog, RestrainedCount), "None");
+        EXPECT_EQ(toolkit_.GetInteger(dialog, ProcessedNodes, ui::ITEM_COUNT), 2);
+        for (int left : {1, 0}) {
+            ASSERT_TRUE(dialog.UserSelectItem(ProcessedNodes, 1));
+            ASSERT_TRUE(dialog.UserClick(Remove));
+            EXPECT_EQ(Text(dialog, RestrainedCount), "0");
+            EXPECT_EQ(toolkit_.GetInteger(dialog, ProcessedNodes, ui::ITEM_COUNT), left);
+        }
+    });
+    EXPECT_EQ(store_.General.RestrainedNodeCount, 0);
+    EXPECT_EQ(store_.NodeTable[1].Restraint, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(store_.NodeTable[3].Restraint, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_TRUE(person_.Messages.empty());
+}
+
+TEST_F(RestraintsDialogTest, NodesBeyondTheTablesAreNeitherOfferedNorTouched) {
+    Prepare(5, 3, 3);
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(toolkit_.GetInteger(dialog, SupportNodes, ui::ITEM_COUNT), 3);
+        ASSERT_TRUE(dialog.UserSelectItem(SupportNodes, 3));
+        ASSERT_TRUE(dialog.UserSelectItem(Z, 2));
+        ASSERT_TRUE(dialog.UserClick(Add));
+        EXPECT_EQ(Text(dialog, RestrainedCount), "1");
+    });
+    EXPECT_EQ(store_.NodeTable.size(), 3);
+    EXPECT_EQ(store_.NodeTable[3].Restraint, (std::array<int, 3>{0, 0, 1}));
+    EXPECT_EQ(store_.General.RestrainedNodeCount, 1);
+}
+
+TEST_F(RestraintsDialogTest, AnyNonZeroFlagShowsAsFixedAndIsKeptAsItIs) {
+    Prepare(2, 2, 3);
+    store_.NodeTable[2].Restraint = {2, 0, -1};
+    store_.General.RestrainedNodeCount = 1;
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(toolkit_.GetText(dialog, ProcessedNodes, 1), "2");
+        ASSERT_TRUE(dialog.UserSelectItem(ProcessedNodes, 1));
+        EXPECT_EQ(Text(dialog, X), "Fixed");
+        EXPECT_EQ(Text(dialog, Y), "Free");
+        EXPECT_EQ(Text(dialog, Z), "Fixed");
+    });
+    EXPECT_EQ(store_.NodeTable[2].Restraint, (std::array<int, 3>{2, 0, -1}));
+}
+
+}  // namespace
+}  // namespace quillon::dialogs
