@@ -32,8 +32,7 @@ class ElasticSupportsDialog {
           toolkit_(context.Toolkit),
           store_(context.Store),
           dofCount_(model::DofCount(store_.General)),
-          nodes_(std::min({std::max(store_.General.NodeCount, 0), store_.NodeTable.size(),
-                           store_.NodeWorkTable.size()})),
+          nodes_(model::EditableNodes(store_)),
           countWidth_(model::DigitCount(store_.General.NodeCount)),
           count_(store_.General.ElasticSupportCount) {}
 

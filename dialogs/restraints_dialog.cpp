@@ -42,8 +42,7 @@ class RestraintsDialog {
           toolkit_(context.Toolkit),
           store_(context.Store),
           dofCount_(model::DofCount(store_.General)),
-          nodes_(std::min({std::max(store_.General.NodeCount, 0), store_.NodeTable.size(),
-                           store_.NodeWorkTable.size()})) {}
+          nodes_(model::EditableNodes(store_)) {}
 
     void Open();
 

@@ -27,6 +27,12 @@ int LastIndexWithin(int mark, const OneBasedTable<Record>& table) {
     return std::clamp(mark, 0, table.size());
 }
 
+// The nodes an input dialog may show and edit: those both node tables hold.
+inline int EditableNodes(const ProblemStore& store) {
+    return std::min(
+        {std::max(store.General.NodeCount, 0), store.NodeTable.size(), store.NodeWorkTable.size()});
+}
+
 inline bool CoordinatesComplete(const NodeRecord& node, int dofCount) {
     const auto& c = node.Coordinate;
     return c[0] != NotGiven && c[1] != NotGiven && (dofCount < 3 || c[2] != NotGiven);
