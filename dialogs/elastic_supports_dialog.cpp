@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/common_texts.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -137,6 +138,7 @@ void ElasticSupportsDialog::OnSelectProcessed() {
 void ElasticSupportsDialog::OnAdd() {
     const int node = toolkit_.GetInteger(dialog_, NodeList, 1);
     if (node < 1 || node > nodes_) {
+        context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
     float constants[3] = {};
@@ -164,6 +166,7 @@ void ElasticSupportsDialog::OnAdd() {
 void ElasticSupportsDialog::OnRemove() {
     const int node = SelectedProcessedNode();
     if (node == 0) {
+        context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
     model::NodeRecord& record = store_.NodeWorkTable[node];
