@@ -11,7 +11,10 @@ namespace quillon::ui::qt {
 class ItemListModel final : public QAbstractListModel {
   public:
     ItemListModel(const ControlState& control, QObject* parent)
-        : QAbstractListModel(parent), control_(control), revision_(control.ItemsRevision) {}
+        : QAbstractListModel(parent),
+          control_(control),
+          revision_(control.ItemsRevision),
+          shownRows_(static_cast<int>(control.Items.size())) {}
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -22,6 +25,7 @@ class ItemListModel final : public QAbstractListModel {
   private:
     const ControlState& control_;
     std::uint64_t revision_;
+    int shownRows_;
 };
 
 }  // namespace quillon::ui::qt
