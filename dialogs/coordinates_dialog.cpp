@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/node_dialog.h"
 #include "dialogs/saved_changes.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -26,14 +27,9 @@ constexpr std::string_view Caption = "Coordinates Message";
 constexpr std::size_t FieldWidth = 100;
 constexpr std::size_t ProcessedItemWidth = 14;
 
-class CoordinatesDialog {
+class CoordinatesDialog : NodeDialog {
   public:
-    explicit CoordinatesDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
-          dofCount_(model::DofCount(store_.General)),
-          nodes_(model::EditableNodes(store_)) {}
+    explicit CoordinatesDialog(const DialogContext& context) : NodeDialog(context) {}
 
     void Open();
 
@@ -46,11 +42,6 @@ class CoordinatesDialog {
     void OnAdd();
     void OnSave();
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    const int dofCount_;
-    const int nodes_;
     ui::Dialog dialog_;
     SavedChanges saved_;
 };

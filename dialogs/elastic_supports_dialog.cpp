@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/node_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -26,14 +27,10 @@ constexpr ui::BilingualText AllConstantsZero{
 // A constant is read from this many characters of its field, and shown in as many.
 constexpr std::size_t FieldWidth = 20;
 
-class ElasticSupportsDialog {
+class ElasticSupportsDialog : NodeDialog {
   public:
     explicit ElasticSupportsDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
-          dofCount_(model::DofCount(store_.General)),
-          nodes_(model::EditableNodes(store_)),
+        : NodeDialog(context),
           countWidth_(model::DigitCount(store_.General.NodeCount)),
           count_(store_.General.ElasticSupportCount) {}
 
@@ -51,11 +48,6 @@ class ElasticSupportsDialog {
     void OnAdd();
     void OnRemove();
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    const int dofCount_;
-    const int nodes_;
     const int countWidth_;
     int count_;
     ui::Dialog dialog_;

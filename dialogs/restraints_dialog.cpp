@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/node_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -11,14 +12,8 @@ namespace quillon::dialogs {
 
 namespace {
 
-constexpr int TemplateId = 108;
-constexpr int SupportNodes = 1109;
-constexpr int ProcessedNodes = 1107;
-constexpr int RestrainedCount = 1113;
-constexpr int Add = 1108;
-constexpr int Remove = 1115;
-// The drop-down lists of X, Y and Z.
-constexpr int Directions[] = {1122, 1123, 1124};
+using namespace restraints_dialog;
+
 constexpr int FreeItem = 1;
 constexpr int FixedItem = 2;
 // Width of the count as it is shown on opening.
@@ -35,14 +30,9 @@ void CopyRestraints(const model::OneBasedTable<model::NodeRecord>& from,
     }
 }
 
-class RestraintsDialog {
+class RestraintsDialog : NodeDialog {
   public:
-    explicit RestraintsDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
-          dofCount_(model::DofCount(store_.General)),
-          nodes_(model::EditableNodes(store_)) {}
+    explicit RestraintsDialog(const DialogContext& context) : NodeDialog(context) {}
 
     void Open();
 
@@ -58,12 +48,6 @@ class RestraintsDialog {
     void ListRestrainedNodes();
     void ShowCount(int width);
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    const int dofCount_;
-    // Nodes that exist in both tables; nothing beyond them is read or written.
-    const int nodes_;
     int count_ = 0;
     ui::Dialog dialog_;
 };

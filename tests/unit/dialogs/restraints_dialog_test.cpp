@@ -15,14 +15,10 @@
 namespace quillon::dialogs {
 namespace {
 
-constexpr int SupportNodes = 1109;
-constexpr int ProcessedNodes = 1107;
-constexpr int RestrainedCount = 1113;
-constexpr int Add = 1108;
-constexpr int Remove = 1115;
-constexpr int X = 1122;
-constexpr int Y = 1123;
-constexpr int Z = 1124;
+using namespace restraints_dialog;
+constexpr int X = Directions[0];
+constexpr int Y = Directions[1];
+constexpr int Z = Directions[2];
 
 // Does the given steps in the dialog, then presses DONE.
 class Person final : public ui::scripted::ScriptedUser {
