@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
-#include <utility>
 
 #include "model/topology_conversion.h"
 
@@ -20,61 +19,78 @@ using model::Way;
 
 namespace {
 
-// Each node table holds NodeCount x ways entries in many small lists. Past this many the memory
-// would run out one small allocation at a time, which Linux answers by killing the process
-// rather than with std::bad_alloc, so such a size is refused up front, while it can be caught.
-constexpr long long MaxWaysPerTable = 50'000'000;
-
-// A resize allocates the whole new table first and only then moves the kept records over, so
-// running out of memory leaves every table as it was. The moves must not throw.
-static_assert(std::is_nothrow_move_assignable_v<NodeRecord>);
-static_assert(std::is_nothrow_move_assignable_v<ElementRecord>);
-static_assert(std::is_nothrow_move_assignable_v<MaterialRecord>);
-static_assert(std::is_nothrow_move_assignable_v<OneBasedTable<NodeRecord>>);
+// Growing a table moves its records into a larger block; running out of memory half way must
+// leave every record where it was, which needs moves that cannot throw.
+static_assert(std::is_nothrow_move_constructible_v<NodeRecord>);
+static_assert(std::is_nothrow_move_constructible_v<ElementRecord>);
 
 constexpr Way WayNotGiven{-1, -1};
 
-// In incident-elements input every list is brought to the length the maximum gives.
-bool NeedsNewList(const NodeRecord& kept, std::size_t ways, bool reshape) noexcept {
-    return reshape && kept.Ways.size() != ways;
+// What the allocator adds to every block it hands out, as far as a size estimate needs.
+constexpr std::uint64_t BlockOverhead = 16;
+
+// The ways each node list needs: half the maximum in incident-elements input; entered end nodes
+// leave WaysPerNode as the last incident input or loaded file made it.
+std::size_t WaysNeeded(const ProblemStore& store) {
+    const GeneralData& general = store.General;
+    const int ways =
+        general.TopologyInput == 0 ? general.MaxIncidentElements / 2 : store.WaysPerNode;
+    return static_cast<std::size_t>(std::max(ways, 0));
 }
 
-// The first half of a node-table resize, the only one that allocates: the new table, with a list
-// of `ways` entries not given wherever the second half will not bring one over from `old`.
-OneBasedTable<NodeRecord> AllocateNodes(const OneBasedTable<NodeRecord>& old, int count,
-                                        float coordinate, std::size_t ways, bool reshape) {
-    NodeRecord blank;
-    blank.Coordinate.fill(coordinate);
-    OneBasedTable<NodeRecord> fresh(count, blank);
-    const int kept = std::min(old.size(), count);
-    for (int index = 1; index <= count; ++index) {
-        if (index > kept || NeedsNewList(old[index], ways, reshape)) {
-            fresh[index].Ways.assign(ways, WayNotGiven);
+// Lists never get shorter, and a record joins a table with a list no longer than any it holds,
+// so the last held list is the shortest: it tells in constant time whether all are long enough.
+bool ListsHold(const OneBasedTable<NodeRecord>& table, std::size_t ways) {
+    return table.held() == 0 || table.Held(table.held()).Ways.size() >= ways;
+}
+
+// The part of a node-table preparation that allocates: room in every list for `ways`, and
+// `count` records held, new ones with `ways` not given.
+void MakeRoom(OneBasedTable<NodeRecord>& table, int count, float coordinate, std::size_t ways) {
+    if (!ListsHold(table, ways)) {
+        for (int index = 1; index <= table.held(); ++index) {
+            std::vector<Way>& list = table.Held(index).Ways;
+            list.reserve(std::max(list.size(), ways));
         }
     }
-    return fresh;
+    NodeRecord blank;
+    blank.Coordinate.fill(coordinate);
+    blank.Ways.assign(ways, WayNotGiven);
+    table.Hold(count, blank);
 }
 
-// Lists are only ever made all of one length per table, so the ends stand for the rest.
-bool WaysHaveLength(const OneBasedTable<NodeRecord>& table, int ways) {
-    const auto length = static_cast<std::size_t>(ways);
-    return table.empty() ||
-           (table[1].Ways.size() == length && table[table.size()].Ways.size() == length);
-}
-
-// Moves records 1..min(old, new) into the new table with `keep`, then the new table takes the
-// old one's place.
-template <class Record, class Keep>
-void TakeOver(OneBasedTable<Record>& table, OneBasedTable<Record>& fresh, Keep keep) noexcept {
-    static_assert(std::is_nothrow_invocable_v<Keep, Record&, Record&>);
-    const int kept = std::min(table.size(), fresh.size());
-    for (int index = 1; index <= kept; ++index) {
-        keep(table[index], fresh[index]);
+// The rest, which cannot fail: the lists take their new ways in the room made for them.
+void Lengthen(OneBasedTable<NodeRecord>& table, int count, std::size_t ways) noexcept {
+    if (!ListsHold(table, ways)) {
+        for (int index = 1; index <= table.held(); ++index) {
+            std::vector<Way>& list = table.Held(index).Ways;
+            if (list.size() < ways) {
+                list.resize(ways, WayNotGiven);
+            }
+        }
     }
-    table = std::move(fresh);
+    table.SetSize(count);
 }
 
-constexpr auto MoveRecord = [](auto& from, auto& into) noexcept { into = std::move(from); };
+// Bytes that bringing one node table to count records with lists of `ways` may allocate.
+std::uint64_t NodeTableBytes(const OneBasedTable<NodeRecord>& table, int count, std::size_t ways) {
+    const std::uint64_t list = ways == 0 ? 0 : ways * sizeof(Way) + BlockOverhead;
+    std::uint64_t bytes = 0;
+    if (count > table.held()) {
+        // The block of records is allocated anew; the old one goes only once it is moved over.
+        bytes += static_cast<std::uint64_t>(count) * sizeof(NodeRecord) +
+                 static_cast<std::uint64_t>(count - table.held()) * list;
+    }
+    if (!ListsHold(table, ways)) {
+        bytes += static_cast<std::uint64_t>(table.held()) * list;
+    }
+    return bytes;
+}
+
+template <class Record>
+std::uint64_t TableBytes(const OneBasedTable<Record>& table, int count) {
+    return count > table.held() ? static_cast<std::uint64_t>(count) * sizeof(Record) : 0;
+}
 
 }  // namespace
 
@@ -85,6 +101,21 @@ bool CountsInRange(const GeneralData& general) {
            general.MaxIncidentElements <= MaxIncidentElementsLimit;
 }
 
+std::uint64_t PreparationBytes(const ProblemStore& store) {
+    const GeneralData& general = store.General;
+    std::uint64_t bytes = 0;
+    if (general.NodeCount >= 1 && general.DofPerNode >= 1) {
+        const std::size_t ways = WaysNeeded(store);
+        bytes += NodeTableBytes(store.NodeTable, general.NodeCount, ways) +
+                 NodeTableBytes(store.NodeWorkTable, general.NodeCount, ways);
+    }
+    if (general.ElementCount >= 1) {
+        bytes += TableBytes(store.ElementTable, general.ElementCount) +
+                 TableBytes(store.ElementWorkTable, general.ElementCount);
+    }
+    return bytes;
+}
+
 void PrepareNodeTables(ProblemStore& store) {
     const GeneralData& general = store.General;
     const int count = general.NodeCount;
@@ -92,35 +123,24 @@ void PrepareNodeTables(ProblemStore& store) {
         return;
     }
     const bool incident = general.TopologyInput == 0;
-    // Entered end nodes leave WaysPerNode as the last incident input or loaded file made it.
-    const int ways = std::max(incident ? general.MaxIncidentElements / 2 : store.WaysPerNode, 0);
+    const std::size_t ways = WaysNeeded(store);
     // DofPerNode sizes nothing here: restraints beyond it are kept like any entered value.
     const bool shaped = store.NodeTable.size() == count && store.NodeWorkTable.size() == count &&
-                        (!incident || (WaysHaveLength(store.NodeTable, ways) &&
-                                       WaysHaveLength(store.NodeWorkTable, ways)));
+                        ListsHold(store.NodeTable, ways) && ListsHold(store.NodeWorkTable, ways);
     if (!shaped) {
-        if (static_cast<long long>(count) * ways > MaxWaysPerTable) {
-            throw std::bad_alloc();
+        const int heldBefore = store.NodeTable.held();
+        MakeRoom(store.NodeTable, count, model::NotGiven, ways);
+        try {
+            MakeRoom(store.NodeWorkTable, count, 0, ways);
+        } catch (...) {
+            store.NodeTable.Release(heldBefore);
+            throw;
         }
-        const auto length = static_cast<std::size_t>(ways);
-        OneBasedTable<NodeRecord> committed =
-            AllocateNodes(store.NodeTable, count, model::NotGiven, length, incident);
-        OneBasedTable<NodeRecord> working =
-            AllocateNodes(store.NodeWorkTable, count, 0, length, incident);
-        const auto keep = [incident, length](NodeRecord& from, NodeRecord& into) noexcept {
-            if (NeedsNewList(from, length, incident)) {
-                // The new list is all not given; it takes the ways both lengths share.
-                std::copy_n(from.Ways.begin(), std::min(from.Ways.size(), length),
-                            into.Ways.begin());
-                from.Ways.swap(into.Ways);
-            }
-            into = std::move(from);
-        };
-        TakeOver(store.NodeTable, committed, keep);
-        TakeOver(store.NodeWorkTable, working, keep);
+        Lengthen(store.NodeTable, count, ways);
+        Lengthen(store.NodeWorkTable, count, ways);
     }
     if (incident) {
-        store.WaysPerNode = ways;
+        store.WaysPerNode = static_cast<int>(ways);
     }
 }
 
@@ -129,22 +149,16 @@ void PrepareElementTables(ProblemStore& store) {
     if (count < 1) {
         return;
     }
-    const bool shaped = store.ElementTable.size() == count &&
-                        store.ElementWorkTable.size() == count &&
-                        store.MaterialTable.size() == model::MaterialCount &&
-                        store.MaterialWorkTable.size() == model::MaterialCount;
-    if (shaped) {
-        return;
-    }
+    // Records held but not in use start out like new ones, so a failure half way needs no undo.
     const ElementRecord newElement{.LeftNode = -1, .RightNode = -1};
-    OneBasedTable<ElementRecord> committed(count, newElement);
-    OneBasedTable<ElementRecord> working(count, newElement);
-    OneBasedTable<MaterialRecord> materials(model::MaterialCount);
-    OneBasedTable<MaterialRecord> workingMaterials(model::MaterialCount);
-    TakeOver(store.ElementTable, committed, MoveRecord);
-    TakeOver(store.ElementWorkTable, working, MoveRecord);
-    TakeOver(store.MaterialTable, materials, MoveRecord);
-    TakeOver(store.MaterialWorkTable, workingMaterials, MoveRecord);
+    store.ElementTable.Hold(count, newElement);
+    store.ElementWorkTable.Hold(count, newElement);
+    store.MaterialTable.Hold(model::MaterialCount, MaterialRecord{});
+    store.MaterialWorkTable.Hold(model::MaterialCount, MaterialRecord{});
+    store.ElementTable.SetSize(count);
+    store.ElementWorkTable.SetSize(count);
+    store.MaterialTable.SetSize(model::MaterialCount);
+    store.MaterialWorkTable.SetSize(model::MaterialCount);
 }
 
 void LoadedFileTopologyStep(ProblemStore& store) {
@@ -154,12 +168,13 @@ void LoadedFileTopologyStep(ProblemStore& store) {
     }
     model::DeriveWays(store);  // also sets WaysPerNode to MaxIncidentElements / 2
     const auto ways = static_cast<std::size_t>(store.WaysPerNode);
-    // Reserving first keeps the lists all of one length should memory run out.
+    // Reserving first keeps every list as it was should memory run out; lists never get shorter.
     for (NodeRecord& node : store.NodeWorkTable) {
-        node.Ways.reserve(ways);
+        node.Ways.reserve(std::max(node.Ways.size(), ways));
     }
     for (NodeRecord& node : store.NodeWorkTable) {
-        node.Ways.assign(ways, WayNotGiven);
+        node.Ways.resize(std::max(node.Ways.size(), ways));
+        std::fill_n(node.Ways.begin(), ways, WayNotGiven);
     }
 }
 

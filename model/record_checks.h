@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "model/one_based_table.h"
 #include "model/problem_store.h"
@@ -49,6 +50,13 @@ inline bool HasElasticSupport(const NodeRecord& node, int dofCount) {
     const auto& k = node.ElasticConstant;
     return std::any_of(k.begin(), k.begin() + dofCount,
                        [](float constant) { return constant != 0; });
+}
+
+// The ways in use of a node: the first `ways` of its list, never past its end. Lists never get
+// shorter, so the ways past a lowered maximum wait there for it to be raised again.
+inline std::span<const Way> WaysInUse(const NodeRecord& node, int ways) {
+    const auto inUse = std::min(static_cast<std::size_t>(std::max(ways, 0)), node.Ways.size());
+    return std::span<const Way>(node.Ways).first(inUse);
 }
 
 // A way beyond the node's list has not been given.

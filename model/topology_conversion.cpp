@@ -4,15 +4,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/record_checks.h"
+
 namespace quillon::model {
 
 namespace {
-
-// The ways a walk may visit: MaxIncidentElements / 2 of them, but never past the list.
-std::size_t WalkedWays(const ProblemStore& store, const NodeRecord& node) {
-    const int perNode = std::max(store.General.MaxIncidentElements / 2, 0);
-    return std::min(static_cast<std::size_t>(perNode), node.Ways.size());
-}
 
 // Counts may name more nodes or elements than a table holds; only what exists is touched.
 int ExistingNodes(const ProblemStore& store) {
@@ -33,10 +29,7 @@ void DeriveEndNodes(ProblemStore& store) {
     // node at the last, so highest, node that names the element on that side. The two sides are
     // written independently, so a way naming the same element on both sides sets both ends.
     for (int node = 1; node <= nodes; ++node) {
-        const NodeRecord& record = store.NodeTable[node];
-        const std::size_t walked = WalkedWays(store, record);
-        for (std::size_t k = 0; k < walked; ++k) {
-            const Way& way = record.Ways[k];
+        for (const Way& way : WaysInUse(store.NodeTable[node], WaysWalked(store.General))) {
             if (isElement(way.LeftElement)) {
                 store.ElementTable[way.LeftElement].RightNode = node;  // arrives at this node
             }
@@ -74,12 +67,16 @@ void DeriveWays(ProblemStore& store) {
     const auto wayCount = static_cast<std::size_t>(perNode);
 
     // Reserving first is the only step that allocates, so running out of memory leaves the ways
-    // as they were; what follows cannot fail.
+    // as they were; what follows cannot fail. Lists never get shorter: ways past the count wait
+    // there, unread, like records past a table's size.
     for (int node = 1; node <= nodes; ++node) {
-        store.NodeTable[node].Ways.reserve(wayCount);
+        std::vector<Way>& list = store.NodeTable[node].Ways;
+        list.reserve(std::max(list.size(), wayCount));
     }
     for (int node = 1; node <= nodes; ++node) {
-        store.NodeTable[node].Ways.assign(wayCount, Way{0, 0});
+        std::vector<Way>& list = store.NodeTable[node].Ways;
+        list.resize(std::max(list.size(), wayCount));
+        std::fill_n(list.begin(), wayCount, Way{0, 0});
     }
     // The counts become the next free way of each side.
     std::ranges::fill(arrivals, 0);
@@ -98,7 +95,7 @@ void DeriveWays(ProblemStore& store) {
         }
     }
     store.General.MaxIncidentElements = 2 * perNode;
-    // Every list now has this length; keeping the two equal is what the store promises.
+    // Every list now holds this many ways in use.
     store.WaysPerNode = perNode;
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
+#include <cstdint>
 #include <vector>
+
+#include "model/record_checks.h"
 
 namespace quillon::app {
 namespace {
@@ -37,6 +39,12 @@ NodeRecord Node(float coordinate, Ways ways) {
     node.Coordinate = {coordinate, coordinate, coordinate};
     node.Ways = std::move(ways);
     return node;
+}
+
+// The ways a node has in use; its list may hold more, kept for a larger maximum.
+Ways InUse(const ProblemStore& store, const NodeRecord& node) {
+    const auto ways = model::WaysInUse(node, store.WaysPerNode);
+    return Ways(ways.begin(), ways.end());
 }
 
 // Node n gets restraint n, X = n and way 1 = (n, n) in both tables, so a kept record shows
@@ -84,38 +92,51 @@ TEST(PrepareNodeTables, IncidentInputGivesHalfTheMaximumAsWays) {
     EXPECT_EQ(endNodes.NodeTable[3].Ways, (Ways{{-1, -1}, {-1, -1}}));
 }
 
-TEST(PrepareNodeTables, ResizingKeepsRecordsAndWaysBothSizesShare) {
+TEST(PrepareNodeTables, LoweringACountOrTheMaximumLosesNothing) {
     ProblemStore store = Prepared(4, 4);
     Enter(store);
     store.NodeTable[2].Ways[1] = {0, 5};
+    const auto resize = [&store](int nodes, int maximum) {
+        store.General.NodeCount = nodes;
+        store.General.MaxIncidentElements = maximum;
+        PrepareNodeTables(store);
+    };
 
-    store.General.NodeCount = 6;
-    PrepareNodeTables(store);
+    resize(6, 4);
     ASSERT_EQ(store.NodeTable.size(), 6);
     ASSERT_EQ(store.NodeWorkTable.size(), 6);
     EXPECT_EQ(store.NodeTable[4].Coordinate[0], 4.0f);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}, {0, 5}}));
+    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}}));
     EXPECT_EQ(store.NodeTable[5], Node(NotGiven, {{-1, -1}, {-1, -1}}));
     EXPECT_EQ(store.NodeWorkTable[6], Node(0, {{-1, -1}, {-1, -1}}));
 
-    store.General.NodeCount = 3;
-    PrepareNodeTables(store);
-    ASSERT_EQ(store.NodeTable.size(), 3);
-    ASSERT_EQ(store.NodeWorkTable.size(), 3);
-    EXPECT_EQ(store.NodeTable[3].Restraint[0], 3);
-    EXPECT_EQ(store.NodeWorkTable[3].Coordinate[0], 3.0f);
+    resize(1, 4);
+    ASSERT_EQ(store.NodeTable.size(), 1);
+    ASSERT_EQ(store.NodeWorkTable.size(), 1);
+    resize(7, 4);
+    ASSERT_EQ(store.NodeTable.size(), 7);
+    for (int n = 2; n <= 4; ++n) {
+        EXPECT_EQ(store.NodeTable[n].Restraint[0], n) << n;
+        EXPECT_EQ(store.NodeWorkTable[n].Coordinate[0], static_cast<float>(n)) << n;
+    }
+    EXPECT_EQ(store.NodeTable[6], Node(NotGiven, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(store.NodeTable[7], Node(NotGiven, {{-1, -1}, {-1, -1}}));
 
-    store.General.MaxIncidentElements = 6;
-    PrepareNodeTables(store);
+    resize(3, 6);
     EXPECT_EQ(store.WaysPerNode, 3);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}, {0, 5}, {-1, -1}}));
-    EXPECT_EQ(store.NodeWorkTable[3].Ways, (Ways{{3, 3}, {-1, -1}, {-1, -1}}));
-    EXPECT_EQ(store.NodeTable[1].Restraint[0], 1);
+    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeWorkTable[3]), (Ways{{3, 3}, {-1, -1}, {-1, -1}}));
 
-    store.General.MaxIncidentElements = 2;
-    PrepareNodeTables(store);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{2, 2}}));
-    EXPECT_EQ(store.NodeWorkTable[1].Ways, (Ways{{1, 1}}));
+    resize(3, 2);
+    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}}));
+    resize(3, 0);
+    EXPECT_TRUE(InUse(store, store.NodeTable[2]).empty());
+    // Nodes that join while the maximum is low get the ways of a raised one too.
+    resize(9, 0);
+    resize(9, 4);
+    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}}));
+    EXPECT_EQ(InUse(store, store.NodeWorkTable[1]), (Ways{{1, 1}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeTable[9]), (Ways{{-1, -1}, {-1, -1}}));
     EXPECT_EQ(store.NodeTable[3].Coordinate[0], 3.0f);
 }
 
@@ -181,18 +202,27 @@ TEST(PrepareNodeTables, ALoadOrCreateNoLongerFreezesTheCommittedTable) {
     }
 }
 
-TEST(PrepareNodeTables, ASizeBeyondMemoryLeavesTheTablesAsTheyWere) {
-    ProblemStore store = Prepared(4, 4);
-    Enter(store);
-    const ProblemStore entered = store;
+TEST(PreparationBytes, CountsWhatAPreparationWouldAllocateAndNothingForKeptRecords) {
+    ProblemStore store = Prepared(4, 4, Incident, 3);
+    EXPECT_EQ(PreparationBytes(store), 0u);
 
-    store.General.NodeCount = MaxNodeCount;
-    store.General.MaxIncidentElements = MaxIncidentElementsLimit;
-    EXPECT_THROW(PrepareNodeTables(store), std::bad_alloc);
+    // Two tables of 200000 nodes with 500 ways each: the ways alone take 800 MB per table.
+    store.General.NodeCount = 200'000;
+    store.General.MaxIncidentElements = 1000;
+    const std::uint64_t ways = 2ull * 200'000 * 500 * sizeof(model::Way);
+    EXPECT_GE(PreparationBytes(store), ways);
+    EXPECT_LE(PreparationBytes(store), ways + ways / 4);
 
-    EXPECT_EQ(store.NodeTable, entered.NodeTable);
-    EXPECT_EQ(store.NodeWorkTable, entered.NodeWorkTable);
-    EXPECT_EQ(store.WaysPerNode, 2);
+    // Records kept out of sight need no memory to come back.
+    store.General.NodeCount = 2;
+    store.General.MaxIncidentElements = 2;
+    PrepareNodeTables(store);
+    store.General.NodeCount = 4;
+    store.General.MaxIncidentElements = 4;
+    EXPECT_EQ(PreparationBytes(store), 0u);
+
+    store.General.ElementCount = 1'000'000;
+    EXPECT_GE(PreparationBytes(store), 2ull * 1'000'000 * sizeof(ElementRecord));
 }
 
 TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
@@ -231,6 +261,12 @@ TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
     ASSERT_EQ(store.ElementWorkTable.size(), 1);
     EXPECT_EQ(store.ElementWorkTable[1].RightNode, 7);
     EXPECT_EQ(store.MaterialTable.size(), 5);
+
+    // The elements beyond the lowered count come back as they were.
+    store.General.ElementCount = 5;
+    PrepareElementTables(store);
+    EXPECT_EQ(store.ElementTable[3], (ElementRecord{1, 2, 1, 3, 4.5f, 0}));
+    EXPECT_EQ(store.ElementTable[5], noEnds);
 }
 
 TEST(CountsInRange, LimitsEachCountAndTheMaximumWhateverTheInput) {

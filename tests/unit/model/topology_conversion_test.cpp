@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/record_checks.h"
+
 namespace quillon::model {
 namespace {
 
@@ -20,6 +22,12 @@ ProblemStore Problem(int nodes, int elements, int maxIncident) {
     store.NodeTable = OneBasedTable<NodeRecord>(nodes);
     store.ElementTable = OneBasedTable<ElementRecord>(elements, ElementRecord{-1, -1});
     return store;
+}
+
+// The ways a converted node has in use; its list may hold more, kept for a larger maximum.
+Ways InUse(const ProblemStore& store, int node) {
+    const auto ways = WaysInUse(store.NodeTable[node], store.WaysPerNode);
+    return Ways(ways.begin(), ways.end());
 }
 
 std::vector<std::pair<int, int>> EndNodes(const ProblemStore& store) {
@@ -53,16 +61,16 @@ TEST(DeriveWays, ArrivalsBecomeLeftAndDeparturesRightElementsInElementOrder) {
     store.ElementTable[1] = {1, 2};
     store.ElementTable[2] = {2, 3};
     store.ElementTable[3] = {2, 4};
-    store.NodeTable[3].Ways = {{7, 7}, {7, 7}, {7, 7}};  // whatever was there goes
+    store.NodeTable[3].Ways = {{7, 7}, {7, 7}, {7, 7}};  // whatever was in use goes
 
     DeriveWays(store);
 
     EXPECT_EQ(store.General.MaxIncidentElements, 4);
     EXPECT_EQ(store.WaysPerNode, 2);
-    EXPECT_EQ(store.NodeTable[1].Ways, (Ways{{0, 1}, {0, 0}}));
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
-    EXPECT_EQ(store.NodeTable[3].Ways, (Ways{{2, 0}, {0, 0}}));
-    EXPECT_EQ(store.NodeTable[4].Ways, (Ways{{3, 0}, {0, 0}}));
+    EXPECT_EQ(InUse(store, 1), (Ways{{0, 1}, {0, 0}}));
+    EXPECT_EQ(InUse(store, 2), (Ways{{1, 2}, {0, 3}}));
+    EXPECT_EQ(InUse(store, 3), (Ways{{2, 0}, {0, 0}}));
+    EXPECT_EQ(InUse(store, 4), (Ways{{3, 0}, {0, 0}}));
 }
 
 TEST(DeriveWays, CountsOnlyEndNodesThatNameANodeOfTheTable) {
@@ -77,9 +85,9 @@ TEST(DeriveWays, CountsOnlyEndNodesThatNameANodeOfTheTable) {
     DeriveWays(store);
 
     EXPECT_EQ(store.General.MaxIncidentElements, 4);
-    EXPECT_EQ(store.NodeTable[1].Ways, (Ways{{0, 1}, {0, 5}}));
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 0}, {2, 0}}));
-    EXPECT_EQ(store.NodeTable[3].Ways, (Ways{{4, 4}, {0, 0}}));
+    EXPECT_EQ(InUse(store, 1), (Ways{{0, 1}, {0, 5}}));
+    EXPECT_EQ(InUse(store, 2), (Ways{{1, 0}, {2, 0}}));
+    EXPECT_EQ(InUse(store, 3), (Ways{{4, 4}, {0, 0}}));
 }
 
 TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
@@ -87,7 +95,7 @@ TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
     noElements.NodeTable[1].Ways = {{1, 2}};
     DeriveWays(noElements);
     EXPECT_EQ(noElements.General.MaxIncidentElements, 0);
-    EXPECT_TRUE(noElements.NodeTable[1].Ways.empty());
+    EXPECT_TRUE(InUse(noElements, 1).empty());
 
     // Without nodes nothing is converted: the ways stay as they are.
     ProblemStore noNodes = Problem(2, 1, 6);
