@@ -25,6 +25,8 @@ struct ApplicationContext {
     ui::InterfaceImages Images;
     // The chooser of Select opens with the name it returned last time.
     std::string SelectChooserName;
+    // Whether the main dialog's last update could prepare the tables for its counts.
+    bool TablesPrepared = true;
 
     dialogs::DialogContext ForDialogs() {
         return dialogs::DialogContext{Store, LanguageCode, Toolkit, Platform.Messages, Images};

@@ -2,7 +2,6 @@
 
 #include "app/main_dialog.h"
 #include "app/messages.h"
-#include "app/table_preparation.h"
 #include "geometry_file/writer.h"
 
 namespace quillon::app {
@@ -30,7 +29,7 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
     if (general.NodeCount > 0 && general.ElementCount > 0 && general.DofPerNode > 0 &&
-        general.MaxIncidentElements > 0 && CountsInRange(general)) {
+        general.MaxIncidentElements > 0 && CreateMayBeEnabled(general, context.TablesPrepared)) {
         toolkit.SetLogical(mainDialog, main_dialog::Create, true, ui::ENABLED);
     }
 }
@@ -55,6 +54,7 @@ void CreateGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
         name, geometry_file::GeometryFileText(store, errors, language, time));
     if (written) {
         store.FileCreated = true;
+        store.ProblemChanged = false;
         context.Toolkit.SetLogical(mainDialog, main_dialog::Cancel, false, ui::ENABLED);
     }
     context.Platform.Messages.Show(

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <optional>
+#include <utility>
 
+#include "app/available_memory.h"
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/messages.h"
@@ -13,6 +16,7 @@
 #include "dialogs/elastic_supports_dialog.h"
 #include "dialogs/restraints_dialog.h"
 #include "model/number_text.h"
+#include "model/record_checks.h"
 
 namespace quillon::app {
 
@@ -27,6 +31,21 @@ constexpr std::size_t NumberFieldWidth = 10;
 // Every button that opens a dialog on the tables or writes them.
 constexpr int TableButtons[] = {Coord, Topo, Elem, Mat, Restraints, ElasticSupports, Create};
 
+// The initial ".dat" names no file: a name may not start with its extension.
+bool FileNameValid(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    return dot == std::string::npos || dot != 0;
+}
+
+// The values of the main dialog that a Create writes; the file name and language are not among
+// them.
+bool SameProblem(const model::GeneralData& a, const model::GeneralData& b) {
+    return a.NodeCount == b.NodeCount && a.ElementCount == b.ElementCount &&
+           a.DofPerNode == b.DofPerNode && a.TopologyInput == b.TopologyInput &&
+           a.MaxIncidentElements == b.MaxIncidentElements &&
+           a.InitialTimePoint == b.InitialTimePoint && a.ProblemTitle == b.ProblemTitle;
+}
+
 class MainDialog {
   public:
     explicit MainDialog(ApplicationContext& context)
@@ -40,8 +59,9 @@ class MainDialog {
     void OnMainCallback(int control);
     void Act(int control);
     void CommonUpdate();
-    bool PrepareTables();
-    bool FileNameValid() const;
+    std::optional<BilingualText> PrepareTables();
+    void CountSupports();
+    void Quit(int code);
     int NumberIn(int control) const;
     void Enable(int control, bool enabled) {
         toolkit_.SetLogical(dialog_, control, enabled, ui::ENABLED);
@@ -55,6 +75,8 @@ class MainDialog {
     const ui::DialogToolkit& toolkit_;
     model::GeneralData& general_;
     ui::Dialog dialog_;
+    // The node table size and degrees of freedom the support counts were last taken for.
+    std::pair<int, int> supportsCountedFor_{0, 0};
 };
 
 int MainDialog::Run() {
@@ -72,6 +94,10 @@ void MainDialog::Register() {
                         InitialTimePoint, ProblemTitle, FileName, Language, View, Load}) {
         toolkit_.SetCallback(dialog_, control,
                              [this](ui::Dialog&, int id, ui::CallbackKind) { OnMainCallback(id); });
+    }
+    for (int control : {Done, Cancel}) {
+        toolkit_.SetCallback(dialog_, control,
+                             [this](ui::Dialog&, int id, ui::CallbackKind) { Quit(id); });
     }
     toolkit_.SetCallback(dialog_, Select, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
         SelectGeometryFile(context_, dialog);
@@ -125,8 +151,23 @@ void MainDialog::Fill() {
 }
 
 void MainDialog::OnMainCallback(int control) {
+    const model::GeneralData before = general_;
     Act(control);
+    if (!SameProblem(before, general_)) {
+        context_.Store.ProblemChanged = true;
+    }
     CommonUpdate();
+}
+
+// DONE, Cancel, Escape and the close box: a changed problem is not dropped without asking.
+void MainDialog::Quit(int code) {
+    if (context_.Store.ProblemChanged &&
+        context_.Platform.Messages.Ask(MainMessageCaption,
+                                       QuitWithoutSaving.In(context_.LanguageCode),
+                                       ui::MessageAnswer::No) != ui::MessageAnswer::Yes) {
+        return;
+    }
+    toolkit_.ExitDialog(dialog_, code);
 }
 
 int MainDialog::NumberIn(int control) const {
@@ -181,21 +222,36 @@ void MainDialog::Act(int control) {
     }
 }
 
-bool MainDialog::FileNameValid() const {
-    const std::string& name = general_.GeometryFileName;
-    std::size_t dot = name.find('.');
-    return dot == std::string::npos || dot != 0;
+// The support counts are those of the nodes in use, which a new node count or number of degrees
+// of freedom changes.
+void MainDialog::CountSupports() {
+    model::ProblemStore& store = context_.Store;
+    const std::pair<int, int> counted{store.NodeTable.size(), general_.DofPerNode};
+    if (counted != supportsCountedFor_) {
+        general_.RestrainedNodeCount = model::RestrainedNodes(store);
+        general_.ElasticSupportCount = model::ElasticSupportNodes(store);
+        supportsCountedFor_ = counted;
+    }
 }
 
-// Steps 3 to 5 of the update; false when the tables could not be prepared.
-bool MainDialog::PrepareTables() {
+// Steps 3 to 5 of the update; the reason the tables could not be prepared, if they could not.
+std::optional<BilingualText> MainDialog::PrepareTables() {
     model::ProblemStore& store = context_.Store;
+    if (!CountsInRange(general_)) {
+        return ProblemTooLarge;
+    }
+    // Linux answers an allocation beyond the memory there is by ending the process rather than
+    // with std::bad_alloc, so tables that cannot fit are refused before anything is allocated.
+    if (!FitsInMemory(PreparationBytes(store), AvailableMemory())) {
+        return NotEnoughMemory;
+    }
     try {
         if (general_.NodeCount < 1 || general_.DofPerNode < 1) {
             Enable(Coord, false);
             Enable(Topo, false);
         } else {
             PrepareNodeTables(store);
+            CountSupports();
             Enable(Topo, general_.TopologyInput != 0 || general_.MaxIncidentElements > 0);
             Enable(Restraints, true);
             Enable(ElasticSupports, true);
@@ -217,9 +273,9 @@ bool MainDialog::PrepareTables() {
             Enable(Coord, true);
         }
     } catch (const std::bad_alloc&) {
-        return false;
+        return NotEnoughMemory;
     }
-    return true;
+    return std::nullopt;
 }
 
 void MainDialog::CommonUpdate() {
@@ -231,21 +287,26 @@ void MainDialog::CommonUpdate() {
     if (g.TopologyInput == 0 && g.MaxIncidentElements > 0 && g.MaxIncidentElements % 2 != 0) {
         ShowError(MaxIncidentElementsOdd);
     }
-    // A problem beyond what a machine can hold gets no tables and no button that would use them.
-    const bool prepared = CountsInRange(g) && PrepareTables();
-    if (!prepared) {
-        ShowError(ProblemTooLarge);
+    // A problem the machine cannot hold gets no tables and no button that would use them.
+    const std::optional<BilingualText> refusal = PrepareTables();
+    context_.TablesPrepared = !refusal;
+    if (refusal) {
+        ShowError(*refusal);
         for (int button : TableButtons) {
             Enable(button, false);
         }
     }
-    const bool nameValid = FileNameValid();
-    Enable(View, nameValid);
-    Enable(Create, prepared && g.NodeCount > 0 && g.DofPerNode > 0 && g.ElementCount > 0 &&
-                       nameValid && (g.TopologyInput != 0 || g.MaxIncidentElements > 0));
+    Enable(View, FileNameValid(g.GeometryFileName));
+    Enable(Create, CreateMayBeEnabled(g, context_.TablesPrepared));
 }
 
 }  // namespace
+
+bool CreateMayBeEnabled(const model::GeneralData& general, bool tablesPrepared) {
+    return tablesPrepared && general.NodeCount > 0 && general.DofPerNode > 0 &&
+           general.ElementCount > 0 && FileNameValid(general.GeometryFileName) &&
+           (general.TopologyInput != 0 || general.MaxIncidentElements > 0);
+}
 
 int RunMainDialog(ApplicationContext& context) {
     return MainDialog(context).Run();

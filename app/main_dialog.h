@@ -34,6 +34,10 @@ inline constexpr int Language = 1120;
 inline constexpr int TopologyInput = 1124;
 }  // namespace main_dialog
 
+// Whether the main dialog leaves Create enabled for these data: counts that tables were prepared
+// for, and a name that is not just an extension.
+bool CreateMayBeEnabled(const model::GeneralData& general, bool tablesPrepared);
+
 // Builds, runs and releases the main dialog; returns the code that ended it.
 int RunMainDialog(ApplicationContext& context);
 

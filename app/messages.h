@@ -23,6 +23,14 @@ inline constexpr BilingualText ProblemTooLarge{
     "Problema este prea mare: cel mult 10000000 noduri, 10000000 elemente si 1000 elemente "
     "incidente in nod."};
 
+inline constexpr BilingualText NotEnoughMemory{
+    "Not enough memory for a problem of this size.",
+    "Memorie insuficienta pentru o problema de aceasta marime."};
+
+inline constexpr BilingualText QuitWithoutSaving{
+    "Warning: Changes Not Saved!\nWould You Like to Quit Anyway?",
+    "Atentie: Schimbarile nu sunt salvate!\nVreti sa iesiti oricum?"};
+
 inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
                                                        "Aceasta valoare trebuie sa fie 0"};
 

@@ -117,8 +117,10 @@ void CoordinatesDialog::OnAdd() {
 void CoordinatesDialog::OnSave() {
     const int last = std::min(store_.CoordinatesMark, nodes_);
     for (int node = 1; node <= last; ++node) {
-        std::copy_n(store_.NodeWorkTable[node].Coordinate.begin(), UsedCoordinates(),
-                    store_.NodeTable[node].Coordinate.begin());
+        if (CopyOver(store_.NodeWorkTable[node].Coordinate, store_.NodeTable[node].Coordinate,
+                     UsedCoordinates())) {
+            store_.ProblemChanged = true;
+        }
         toolkit_.SetText(dialog_, ProcessedList, CommittedItem(node, "  (s)"), node);
     }
     saved_.MarkSaved();

@@ -20,9 +20,12 @@ struct DialogContext {
     ui::MessageBoxService& Messages;
     const ui::InterfaceImages& Images;
 
-    ui::MessageAnswer Show(std::string_view caption, const ui::BilingualText& text,
-                           ui::MessageKind kind) const {
-        return Messages.Show(caption, text.In(LanguageCode), kind);
+    void Show(std::string_view caption, const ui::BilingualText& text, ui::MessageKind kind) const {
+        Messages.Show(caption, text.In(LanguageCode), kind);
+    }
+    ui::MessageAnswer Ask(std::string_view caption, const ui::BilingualText& text,
+                          ui::MessageAnswer onClose) const {
+        return Messages.Ask(caption, text.In(LanguageCode), onClose);
     }
 };
 

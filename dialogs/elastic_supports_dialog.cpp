@@ -30,15 +30,14 @@ constexpr std::size_t FieldWidth = 20;
 class ElasticSupportsDialog : NodeDialog {
   public:
     explicit ElasticSupportsDialog(const DialogContext& context)
-        : NodeDialog(context),
-          countWidth_(model::DigitCount(store_.General.NodeCount)),
-          count_(store_.General.ElasticSupportCount) {}
+        : NodeDialog(context), countWidth_(model::DigitCount(store_.General.NodeCount)) {}
 
     void Open();
 
   private:
-    // Only the constants of the degrees of freedom in use are read, written or copied.
-    void CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
+    // Only the constants of the degrees of freedom in use are read, written or copied. True when
+    // any constant differed.
+    bool CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
                       model::OneBasedTable<model::NodeRecord>& to) const;
     void ShowConstants(const model::NodeRecord& node);
     void ShowCount();
@@ -49,17 +48,19 @@ class ElasticSupportsDialog : NodeDialog {
     void OnRemove();
 
     const int countWidth_;
-    int count_;
+    int count_ = 0;
     ui::Dialog dialog_;
 };
 
-void ElasticSupportsDialog::CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
+bool ElasticSupportsDialog::CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
                                          model::OneBasedTable<model::NodeRecord>& to) const {
+    bool changed = false;
     for (int node = 1; node <= nodes_; ++node) {
         to[node].ElasticSupportFlag = from[node].ElasticSupportFlag;
-        std::copy_n(from[node].ElasticConstant.begin(), dofCount_,
-                    to[node].ElasticConstant.begin());
+        changed =
+            CopyOver(from[node].ElasticConstant, to[node].ElasticConstant, dofCount_) || changed;
     }
+    return changed;
 }
 
 void ElasticSupportsDialog::Open() {
@@ -77,6 +78,8 @@ void ElasticSupportsDialog::Open() {
     }
     CopySupports(store_.NodeTable, store_.NodeWorkTable);
     ListSupports();
+    // The count is always the list's, so it agrees with what is listed whatever the node count.
+    count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);
     for (int field = dofCount_; field < 3; ++field) {
         toolkit_.SetLogical(dialog_, ConstantFields[field], false, ui::ENABLED);
     }
@@ -86,7 +89,9 @@ void ElasticSupportsDialog::Open() {
     toolkit_.RunModal(dialog_);
     toolkit_.ReleaseDialog(dialog_);
     // There is no discard path: the edits are kept however the dialog was closed.
-    CopySupports(store_.NodeWorkTable, store_.NodeTable);
+    if (CopySupports(store_.NodeWorkTable, store_.NodeTable)) {
+        store_.ProblemChanged = true;
+    }
     store_.General.ElasticSupportCount = count_;
 }
 

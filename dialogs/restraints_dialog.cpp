@@ -23,11 +23,14 @@ constexpr std::string_view Caption = "Suport Nodes Message";
 constexpr ui::BilingualText NothingFixed{"Error:\nAt least 1 dispalcement must be fixed !",
                                          "Error:\nCel putin 1 deplasare trebuie sa fie fixata !"};
 
-void CopyRestraints(const model::OneBasedTable<model::NodeRecord>& from,
+// True when any restraint differed.
+bool CopyRestraints(const model::OneBasedTable<model::NodeRecord>& from,
                     model::OneBasedTable<model::NodeRecord>& to, int nodes, int dofCount) {
+    bool changed = false;
     for (int node = 1; node <= nodes; ++node) {
-        std::copy_n(from[node].Restraint.begin(), dofCount, to[node].Restraint.begin());
+        changed = CopyOver(from[node].Restraint, to[node].Restraint, dofCount) || changed;
     }
+    return changed;
 }
 
 class RestraintsDialog : NodeDialog {
@@ -63,7 +66,9 @@ void RestraintsDialog::Open() {
     // DONE, Cancel and Escape all end here: none of them discards anything.
     toolkit_.RunModal(dialog_);
     toolkit_.ReleaseDialog(dialog_);
-    CopyRestraints(store_.NodeWorkTable, store_.NodeTable, nodes_, dofCount_);
+    if (CopyRestraints(store_.NodeWorkTable, store_.NodeTable, nodes_, dofCount_)) {
+        store_.ProblemChanged = true;
+    }
     store_.General.RestrainedNodeCount = count_;
 }
 
@@ -82,7 +87,8 @@ void RestraintsDialog::Fill() {
             toolkit_.SetLogical(dialog_, Directions[d], false, ui::ENABLED);
         }
     }
-    count_ = std::max(store_.General.RestrainedNodeCount, 0);
+    // The count is always the list's, so it agrees with what is listed whatever the node count.
+    count_ = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
     if (count_ != 0) {
         ShowCount(OpeningCountWidth);
     }
@@ -160,9 +166,9 @@ void RestraintsDialog::OnRemove() {
         return;
     }
     std::fill_n(store_.NodeWorkTable[node].Restraint.begin(), dofCount_, 0);
-    count_ = std::max(count_ - 1, 0);
-    ShowCount(model::DigitCount(store_.General.NodeCount));
     ListRestrainedNodes();
+    count_ = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
+    ShowCount(model::DigitCount(store_.General.NodeCount));
     for (int d = 0; d < dofCount_; ++d) {
         toolkit_.SetInteger(dialog_, Directions[d], 0, ui::SELECTION);
     }

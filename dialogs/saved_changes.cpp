@@ -14,7 +14,8 @@ void SavedChanges::RunModal(const DialogContext& context, ui::Dialog& dialog,
                             std::string_view caption) {
     saved_ = true;
     context.Toolkit.RunModal(dialog);
-    while (!saved_ && context.Show(caption, UnsavedChangesPrompt, ui::MessageKind::Prompt) ==
+    // Escape on the prompt keeps the changes within reach: it allows saving.
+    while (!saved_ && context.Ask(caption, UnsavedChangesPrompt, ui::MessageAnswer::Yes) ==
                           ui::MessageAnswer::Yes) {
         context.Toolkit.RunModal(dialog);
     }

@@ -42,11 +42,8 @@ void AppendRestraints(std::string& text, const ProblemStore& store, const FieldW
 
 void AppendElasticSupports(std::string& text, const ProblemStore& store, const FieldWidths& widths,
                            const FileTexts& texts) {
-    if (store.General.ElasticSupportCount < 1) {
-        AppendLine(text, texts.ElasticSupportsNone);
-        return;
-    }
-    AppendLine(text, texts.ElasticSupports);
+    // The lines decide between the keyword and "None", so the two always agree.
+    std::string lines;
     const int dofCount = DofCount(store.General);
     const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
@@ -60,8 +57,10 @@ void AppendElasticSupports(std::string& text, const ProblemStore& store, const F
             slot.resize(std::max(slot.size(), ElasticSlotWidth), ' ');
             line += slot;
         }
-        AppendLine(text, line);
+        AppendLine(lines, line);
     }
+    AppendLine(text, lines.empty() ? texts.ElasticSupportsNone : texts.ElasticSupports);
+    text += lines;
 }
 
 void AppendCoordinates(std::string& text, const ProblemStore& store, const FieldWidths& widths,

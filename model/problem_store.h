@@ -97,6 +97,9 @@ struct ProblemStore {
 
     BasicUnitTexts Units;
 
+    // Something a Create would write differently has changed since start-up, the last
+    // successful Create or the last load.
+    bool ProblemChanged = false;
     bool FileLoaded = false;
     bool LoadDone = false;
     bool FileCreated = false;

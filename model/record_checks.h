@@ -52,6 +52,26 @@ inline bool HasElasticSupport(const NodeRecord& node, int dofCount) {
                        [](float constant) { return constant != 0; });
 }
 
+// How many nodes in use of the committed table pass a check of a node and the degrees of freedom.
+template <class Check>
+int CountNodesInUse(const ProblemStore& store, Check check) {
+    const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
+    const int dofCount = DofCount(store.General);
+    return static_cast<int>(std::count_if(
+        store.NodeTable.begin(), store.NodeTable.begin() + last,
+        [&check, dofCount](const NodeRecord& node) { return check(node, dofCount); }));
+}
+
+// The support nodes among the nodes in use: what the counts of restraints and elastic supports
+// stand for.
+inline int RestrainedNodes(const ProblemStore& store) {
+    return CountNodesInUse(store, Restrained);
+}
+
+inline int ElasticSupportNodes(const ProblemStore& store) {
+    return CountNodesInUse(store, HasElasticSupport);
+}
+
 // The ways in use of a node: the first `ways` of its list, never past its end. Lists never get
 // shorter, so the ways past a lowered maximum wait there for it to be raised again.
 inline std::span<const Way> WaysInUse(const NodeRecord& node, int ways) {

@@ -11,15 +11,26 @@
 namespace quillon::ui {
 
 enum class MessageKind { Error, Information, Prompt };
-enum class MessageAnswer { Ok, Yes, No };
+// Close: Escape or the close box, which a box turns into the answer that loses nothing.
+enum class MessageAnswer { Ok, Yes, No, Close };
 
 // A message box without owner window: OK with the error or information icon, or Yes/No with
 // the warning icon for a prompt.
 class MessageBoxService {
   public:
     virtual ~MessageBoxService() = default;
-    virtual MessageAnswer Show(std::string_view caption, std::string_view text,
-                               MessageKind kind) = 0;
+    // An error or information box, answered with OK.
+    void Show(std::string_view caption, std::string_view text, MessageKind kind) {
+        Present(caption, text, kind, MessageAnswer::Ok);
+    }
+    // A Yes/No prompt. Escape and the close box give `onClose`: the answer that loses nothing.
+    MessageAnswer Ask(std::string_view caption, std::string_view text, MessageAnswer onClose) {
+        return Present(caption, text, MessageKind::Prompt, onClose);
+    }
+
+  private:
+    virtual MessageAnswer Present(std::string_view caption, std::string_view text, MessageKind kind,
+                                  MessageAnswer onClose) = 0;
 };
 
 struct FileChooserRequest {

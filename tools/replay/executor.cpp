@@ -183,7 +183,9 @@ void Executor::Execute(const Command& command) {
         }
         exitCode_ = desk_->Start(clock_);
     } else if (name == "answer") {
-        answers_.push_back(args[0].Text == "yes" ? ui::MessageAnswer::Yes : ui::MessageAnswer::No);
+        answers_.push_back(args[0].Text == "yes"  ? ui::MessageAnswer::Yes
+                           : args[0].Text == "no" ? ui::MessageAnswer::No
+                                                  : ui::MessageAnswer::Close);
     } else if (name == "choose") {
         if (args[0].Quoted) {
             choices_.push_back(InWorkingDirectory(args[0].Text).lexically_normal().string());

@@ -56,6 +56,10 @@ void QtDesk::Tick() {
                                                                      : ui::MessageKind::Information;
         ui::MessageAnswer answer =
             executor_.OnMessage(box->windowTitle().toStdString(), box->text().toStdString(), kind);
+        if (answer == ui::MessageAnswer::Close) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
         QMessageBox::StandardButton button = answer == ui::MessageAnswer::Yes  ? QMessageBox::Yes
                                              : answer == ui::MessageAnswer::No ? QMessageBox::No
                                                                                : QMessageBox::Ok;

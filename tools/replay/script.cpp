@@ -101,8 +101,8 @@ void CheckArguments(const Command& command, const std::string& shape) {
 void CheckWords(const Command& command) {
     auto word = [&](std::size_t i) { return command.Arguments[i].Text; };
     auto fail = [&](const std::string& reason) { throw ScriptError(command.Line, reason); };
-    if (command.Name == "answer" && word(0) != "yes" && word(0) != "no") {
-        fail("'answer' takes yes or no, not '" + word(0) + "'");
+    if (command.Name == "answer" && word(0) != "yes" && word(0) != "no" && word(0) != "close") {
+        fail("'answer' takes yes, no or close, not '" + word(0) + "'");
     }
     if (command.Name == "choose" && !command.Arguments[0].Quoted && word(0) != "cancel") {
         fail("'choose' takes a quoted path or cancel, not '" + word(0) + "'");

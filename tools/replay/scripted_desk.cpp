@@ -94,8 +94,9 @@ void ScriptedDesk::Act(ui::Dialog&) {
 }
 
 ui::MessageAnswer ScriptedDesk::Answer(std::string_view caption, std::string_view text,
-                                       ui::MessageKind kind) {
-    return executor_.OnMessage(caption, text, kind);
+                                       ui::MessageKind kind, ui::MessageAnswer onClose) {
+    const ui::MessageAnswer answer = executor_.OnMessage(caption, text, kind);
+    return answer == ui::MessageAnswer::Close ? onClose : answer;
 }
 
 std::optional<std::string> ScriptedDesk::Choose(const ui::FileChooserRequest& request) {

@@ -24,8 +24,8 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
     void Close() override;
 
     void Act(ui::Dialog& topmost) override;
-    ui::MessageAnswer Answer(std::string_view caption, std::string_view text,
-                             ui::MessageKind kind) override;
+    ui::MessageAnswer Answer(std::string_view caption, std::string_view text, ui::MessageKind kind,
+                             ui::MessageAnswer onClose) override;
     std::optional<std::string> Choose(const ui::FileChooserRequest& request) override;
     void Viewed(const std::filesystem::path& file) override;
 

@@ -4,8 +4,8 @@
 
 namespace quillon::ui::qt {
 
-MessageAnswer QtMessageBox::Show(std::string_view caption, std::string_view text,
-                                 MessageKind kind) {
+MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view text,
+                                    MessageKind kind, MessageAnswer onClose) {
     QMessageBox::Icon icon = QMessageBox::Information;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     if (kind == MessageKind::Error) {
@@ -17,11 +17,13 @@ MessageAnswer QtMessageBox::Show(std::string_view caption, std::string_view text
     QMessageBox box(icon, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), buttons);
     box.setTextFormat(Qt::PlainText);
+    if (kind == MessageKind::Prompt) {
+        box.setEscapeButton(onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+    }
     int answer = box.exec();
     if (kind != MessageKind::Prompt) {
         return MessageAnswer::Ok;
     }
-    // Anything but Yes counts as No, closing the box included.
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 

@@ -22,7 +22,9 @@ class QtDialogBackend final : public DialogBackend {
 
 class QtMessageBox final : public MessageBoxService {
   public:
-    MessageAnswer Show(std::string_view caption, std::string_view text, MessageKind kind) override;
+  private:
+    MessageAnswer Present(std::string_view caption, std::string_view text, MessageKind kind,
+                          MessageAnswer onClose) override;
 };
 
 // Qt's own widget file dialog, which behaves the same on every desktop and offscreen.

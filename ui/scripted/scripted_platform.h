@@ -23,11 +23,13 @@ class ScriptedDialogBackend final : public DialogBackend {
 class ScriptedMessageBox final : public MessageBoxService {
   public:
     explicit ScriptedMessageBox(ScriptedUser& user) : user_(user) {}
-    MessageAnswer Show(std::string_view caption, std::string_view text, MessageKind kind) override {
-        return user_.Answer(caption, text, kind);
-    }
 
   private:
+    MessageAnswer Present(std::string_view caption, std::string_view text, MessageKind kind,
+                          MessageAnswer onClose) override {
+        return user_.Answer(caption, text, kind, onClose);
+    }
+
     ScriptedUser& user_;
 };
 

@@ -18,8 +18,9 @@ class ScriptedUser {
     // One step of the person while dialog is the topmost one and waits; called until the
     // dialog's exit code is set.
     virtual void Act(Dialog& topmost) = 0;
-    virtual MessageAnswer Answer(std::string_view caption, std::string_view text,
-                                 MessageKind kind) = 0;
+    // onClose: what Escape or the close box would answer.
+    virtual MessageAnswer Answer(std::string_view caption, std::string_view text, MessageKind kind,
+                                 MessageAnswer onClose) = 0;
     // The absolute path the person confirms, or nothing for cancel.
     virtual std::optional<std::string> Choose(const FileChooserRequest& request) = 0;
     virtual void Viewed(const std::filesystem::path& file) = 0;

@@ -32,7 +32,8 @@ class Unused final : public ui::DialogBackend,
                      public ui::ImageLoader {
   public:
     int RunModal(ui::Dialog&) override { return -1; }
-    ui::MessageAnswer Show(std::string_view, std::string_view, ui::MessageKind) override {
+    ui::MessageAnswer Present(std::string_view, std::string_view, ui::MessageKind,
+                              ui::MessageAnswer) override {
         return ui::MessageAnswer::Ok;
     }
     void View(const std::filesystem::path&) override {}

@@ -30,7 +30,8 @@ class Person final : public ui::scripted::ScriptedUser {
         Steps(dialog);
         ASSERT_TRUE(dialog.UserClick(1));
     }
-    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind) override {
+    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind,
+                             ui::MessageAnswer) override {
         Messages.emplace_back(text);
         return ui::MessageAnswer::Ok;
     }
@@ -64,18 +65,18 @@ class RestraintsDialogTest : public ::testing::Test {
     }
 };
 
-TEST_F(RestraintsDialogTest, CountOutOfStepWithTheListNeverGoesBelowZero) {
+TEST_F(RestraintsDialogTest, TheCountIsAlwaysThatOfTheListedNodes) {
     Prepare(3, 3, 2);
     store_.NodeTable[1].Restraint = {1, 0, 0};
     store_.NodeTable[3].Restraint = {0, 1, 0};
-    store_.General.RestrainedNodeCount = -2;
+    store_.General.RestrainedNodeCount = -2;  // out of step: never shown
     Run([&](ui::Dialog& dialog) {
-        EXPECT_EQ(Text(dialog, RestrainedCount), "None");
+        EXPECT_EQ(Text(dialog, RestrainedCount), "   2");
         EXPECT_EQ(toolkit_.GetInteger(dialog, ProcessedNodes, ui::ITEM_COUNT), 2);
         for (int left : {1, 0}) {
             ASSERT_TRUE(dialog.UserSelectItem(ProcessedNodes, 1));
             ASSERT_TRUE(dialog.UserClick(Remove));
-            EXPECT_EQ(Text(dialog, RestrainedCount), "0");
+            EXPECT_EQ(Text(dialog, RestrainedCount), std::to_string(left));
             EXPECT_EQ(toolkit_.GetInteger(dialog, ProcessedNodes, ui::ITEM_COUNT), left);
         }
     });

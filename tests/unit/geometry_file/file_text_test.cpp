@@ -216,7 +216,7 @@ TEST(GeometryFileTextTest, StaysInsideTablesWhateverTheCountsSay) {
     EXPECT_EQ(*(endNodes + 1), "12    3    5");
     EXPECT_EQ(*(endNodes + 2), "Element_Data:");
     // Without degrees of freedom no restraint or elastic support is written.
-    const auto elastic = std::find(lines.begin(), lines.end(), "Elastic_Supports:");
+    const auto elastic = std::find(lines.begin(), lines.end(), "Elastic_Supports:None");
     ASSERT_NE(elastic, lines.end());
     EXPECT_EQ(*(elastic - 1), "40   40   -1   1          8   0");
     EXPECT_EQ(*(elastic + 1), "Basic_Units:");

@@ -30,7 +30,7 @@ class ActionList final : public scripted::ScriptedUser {
         ASSERT_LT(next_, Actions.size()) << "the dialog waited for more than the test gives";
         Actions[next_++](topmost);
     }
-    MessageAnswer Answer(std::string_view, std::string_view, MessageKind) override {
+    MessageAnswer Answer(std::string_view, std::string_view, MessageKind, MessageAnswer) override {
         return MessageAnswer::Ok;
     }
     std::optional<std::string> Choose(const FileChooserRequest&) override { return {}; }
