@@ -205,7 +205,14 @@ void DialogWindow::RefreshControl(const Entry& entry) {
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
             if (edit->text() != text) {
+                // A paste whose line breaks became blanks keeps its length, and the cursor stays
+                // where the person left it.
+                const int cursor = edit->cursorPosition();
+                const bool sameLength = edit->text().size() == text.size();
                 edit->setText(text);
+                if (sameLength) {
+                    edit->setCursorPosition(cursor);
+                }
             }
             break;
         }

@@ -74,7 +74,7 @@ TEST(CutToWidthTest, KeepsAtMostTheFieldWidth) {
         {"kN/m\xC2\xB2", 5, "kN/m\xC2\xB2"},
         {"kN/m\xC2\xB2", 4, "kN/m"},
         // Stray bytes count one each and are kept as they are.
-        {"ab\xFF\xFE" "cd", 4, "ab\xFF\xFE"},
+        {"ab\xFF\xFExy", 4, "ab\xFF\xFE"},
         {"\xE2\x82\xC3\xA9", 2, "\xE2\x82"},
         {"abc", 0, ""},
         {"abc", -1, ""},
