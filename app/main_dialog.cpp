@@ -171,9 +171,8 @@ void MainDialog::Quit(int code) {
 }
 
 int MainDialog::NumberIn(int control) const {
-    std::string text = toolkit_.GetText(dialog_, control);
-    std::int64_t value = model::TextToInteger(
-        std::string_view(text).substr(0, std::min(text.size(), NumberFieldWidth)));
+    std::int64_t value =
+        model::TextToInteger(toolkit_.GetText(dialog_, control, ui::DEFAULT, NumberFieldWidth));
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
 }

@@ -104,9 +104,8 @@ void CoordinatesDialog::OnAdd() {
         return;
     }
     for (int c = 0; c < UsedCoordinates(); ++c) {
-        const std::string text = toolkit_.GetText(dialog_, CoordinateFields[c]);
-        store_.NodeWorkTable[node].Coordinate[c] =
-            model::TextToReal(std::string_view(text).substr(0, FieldWidth));
+        store_.NodeWorkTable[node].Coordinate[c] = model::TextToReal(
+            toolkit_.GetText(dialog_, CoordinateFields[c], ui::DEFAULT, FieldWidth));
     }
     toolkit_.SetText(dialog_, ProcessedList,
                      (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);

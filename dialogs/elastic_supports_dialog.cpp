@@ -140,8 +140,8 @@ void ElasticSupportsDialog::OnAdd() {
     }
     float constants[3] = {};
     for (int field = 0; field < dofCount_; ++field) {
-        const std::string text = toolkit_.GetText(dialog_, ConstantFields[field]);
-        constants[field] = model::TextToReal(std::string_view(text).substr(0, FieldWidth));
+        constants[field] = model::TextToReal(
+            toolkit_.GetText(dialog_, ConstantFields[field], ui::DEFAULT, FieldWidth));
     }
     if (std::all_of(constants, constants + dofCount_, [](float k) { return k == 0; })) {
         context_.Show(Caption, AllConstantsZero, ui::MessageKind::Error);

@@ -105,8 +105,9 @@ struct ProblemStore {
     bool FileCreated = false;
 };
 
-// Cuts a typed or read text to its field width, as storing it in the fixed field would. Only
-// the cut is made: blanks are kept. A width of 0 or less gives an empty text.
+// Cuts a typed or read text to its field width in characters, as storing it in the fixed field
+// would; a character is never split (model/utf8_text.h). Only the cut is made: blanks are kept.
+// A width of 0 or less gives an empty text.
 std::string CutToWidth(std::string_view text, int width);
 
 }  // namespace quillon::model

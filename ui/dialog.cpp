@@ -1,5 +1,7 @@
 #include "ui/dialog.h"
 
+#include "ui/field_text.h"
+
 namespace quillon::ui {
 
 CallbackKind DefaultCallbackKind(ControlKind kind) {
@@ -87,13 +89,17 @@ bool Dialog::Usable(const ControlState* control) const {
     return control != nullptr && control->Enabled && control->Visible;
 }
 
-bool Dialog::UserSetText(int controlId, std::string text) {
+bool Dialog::UserSetText(int controlId, std::string_view text) {
     ControlState* control = Control(controlId);
     if (!Usable(control) || control->Template->Kind != ControlKind::Edit) {
         return false;
     }
-    control->Text = std::move(text);
-    RaiseCallback(controlId, CallbackKind::Change);
+    std::string line = OneLineText(text);
+    // Pasting a text over the same text changes nothing, and so raises nothing.
+    if (line != control->Text) {
+        control->Text = std::move(line);
+        RaiseCallback(controlId, CallbackKind::Change);
+    }
     return true;
 }
 

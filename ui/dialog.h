@@ -22,7 +22,7 @@ inline constexpr int SELECTION = -5;
 inline constexpr int ITEM_COUNT = -13;
 inline constexpr int ADD_ITEM = -21;
 
-// Longest text of a list item.
+// Longest text of a list item, in characters.
 inline constexpr std::size_t ItemTextWidth = 256;
 
 enum class CallbackKind : int {
@@ -88,7 +88,9 @@ class Dialog {
 
     // What a person can do. Each returns false and changes nothing when the control is missing,
     // of the wrong kind, disabled or (except for Escape on id 2) not visible.
-    bool UserSetText(int controlId, std::string text);
+    // A typed or pasted text is kept as one line (ui/field_text.h); the change callback comes
+    // only when the field's text changed.
+    bool UserSetText(int controlId, std::string_view text);
     bool UserSelectItem(int controlId, int item);
     bool UserDoubleClickItem(int controlId, int item);
     bool UserClick(int controlId);

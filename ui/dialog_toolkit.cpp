@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "model/utf8_text.h"
+#include "ui/field_text.h"
+
 namespace quillon::ui {
 
 namespace {
@@ -101,7 +104,11 @@ void DialogToolkit::SetText(Dialog& dialog, int control, std::string_view text, 
     if (state == nullptr) {
         return;
     }
-    std::string value(text.substr(0, length.value_or(text.size())));
+    std::string value(length ? model::FirstCharacters(text, *length) : text);
+    if (state->Template->Kind == ControlKind::Edit) {
+        state->Text = OneLineText(value);
+        return;
+    }
     if (!IsList(*state)) {
         state->Text = std::move(value);
         return;
@@ -171,15 +178,16 @@ std::string DialogToolkit::GetText(const Dialog& dialog, int control, int select
             text = state->Text;
         } else if (selector >= 1) {
             if (HasItem(*state, selector)) {
-                text =
-                    state->Items[static_cast<std::size_t>(selector - 1)].substr(0, ItemTextWidth);
+                text = model::FirstCharacters(state->Items[static_cast<std::size_t>(selector - 1)],
+                                              ItemTextWidth);
             }
         } else if (HasItem(*state, state->Selected)) {
             text = state->Items[static_cast<std::size_t>(state->Selected - 1)];
         }
     }
     if (length) {
-        text.resize(*length, ' ');
+        text.resize(model::FirstCharacters(text, *length).size());
+        text.append(*length - model::CharacterCount(text), ' ');
     }
     return text;
 }

@@ -1,5 +1,5 @@
 // Draws Quillon's button and window images and writes them into the folder given as argument:
-// ten multi-size .ico icons and two 24-bit .bmp button bitmaps.
+// ten multi-size .ico icons and two 32-bit .bmp button bitmaps with alpha.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -27,7 +27,6 @@ constexpr double kGrid = 32.0;
 constexpr int kIconSizes[] = {32, 48, 16};  // 32 first: a plain QImage/QPixmap load gets it
 constexpr int kBitmapWidth = 48;
 constexpr int kBitmapHeight = 32;
-const QColor kButtonGrey(0xef, 0xef, 0xef);
 
 const QColor kInk(0x1e, 0x1e, 0x24);
 const QColor kNodeRed(0xe0, 0x32, 0x28);
@@ -341,15 +340,76 @@ QImage renderIcon(const Draw& draw, int size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// On a transparent ground, like the icons: a bitmap on an opaque ground shows as a square of
+// another grey on any button whose face is not that grey.
 QImage renderBitmap(const Draw& draw) {
-    QImage image(kBitmapWidth, kBitmapHeight, QImage::Format_RGB32);
-    image.fill(kButtonGrey);
+    QImage image(kBitmapWidth, kBitmapHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p);
     p.end();
-    // Without alpha the bmp writer stores 24 bits per pixel.
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Qt's bmp writer drops alpha, so the file is written here: a file header, a BITMAPV5HEADER
+// whose bit fields name the alpha channel, then the rows bottom-up as little-endian 0xAARRGGBB.
+QByteArray encodeBmpWithAlpha(const QImage& image) {
+    constexpr quint32 kFileHeader = 14;
+    constexpr quint32 kInfoHeader = 124;
+    constexpr quint32 kBitFields = 3;
+    constexpr quint32 kSrgb = 0x73524742;      // 'sRGB'
+    constexpr quint32 kIntentImages = 4;       // LCS_GM_IMAGES
+    constexpr quint32 kPixelsPerMetre = 2835;  // 72 dpi
+    const auto width = static_cast<quint32>(image.width());
+    const auto height = static_cast<quint32>(image.height());
+    const quint32 pixelBytes = width * height * 4;
+
+    QByteArray bytes(static_cast<qsizetype>(kFileHeader + kInfoHeader + pixelBytes), '\0');
+    char* at = bytes.data();
+    auto put16 = [&at](quint16 value) {
+        qToLittleEndian(value, at);
+        at += 2;
+    };
+    auto put32 = [&at](quint32 value) {
+        qToLittleEndian(value, at);
+        at += 4;
+    };
+    *at++ = 'B';
+    *at++ = 'M';
+    put32(static_cast<quint32>(bytes.size()));
+    put32(0);
+    put32(kFileHeader + kInfoHeader);
+
+    put32(kInfoHeader);
+    put32(width);
+    put32(height);  // positive: bottom-up rows
+    put16(1);
+    put16(32);
+    put32(kBitFields);
+    put32(pixelBytes);
+    put32(kPixelsPerMetre);
+    put32(kPixelsPerMetre);
+    put32(0);  // colours used
+    put32(0);  // colours important
+    put32(0x00ff0000);
+    put32(0x0000ff00);
+    put32(0x000000ff);
+    put32(0xff000000);
+    put32(kSrgb);
+    at += 36 + 12;  // end points and gamma, unused with sRGB
+    put32(kIntentImages);
+    put32(0);  // profile data
+    put32(0);  // profile size
+    put32(0);  // reserved
+
+    for (int row = image.height() - 1; row >= 0; --row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int x = 0; x < image.width(); ++x) {
+            put32(line[x]);
+        }
+    }
+    return bytes;
 }
 
 QByteArray encode(const QImage& image, const char* format) {
@@ -467,7 +527,7 @@ bool writeIcon(const QDir& dir, const QString& name, const Draw& draw) {
 bool writeBitmap(const QDir& dir, const QString& name, const Draw& draw) {
     const QImage image = renderBitmap(draw);
     const QString path = dir.filePath(name);
-    return writeFile(path, encode(image, "bmp")) && verify(path, {image});
+    return writeFile(path, encodeBmpWithAlpha(image)) && verify(path, {image});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -167,11 +168,23 @@ void QtDesk::Type(int controlId, const std::string& text) {
     edit->end(false);
     // Each key may run a callback that changes or closes the dialog.
     QPointer<QLineEdit> alive(edit);
-    for (QChar c : QString::fromStdString(text)) {
+    for (char32_t code : QString::fromStdString(text).toUcs4()) {
         if (alive.isNull() || !edit->isEnabled() || !edit->isVisible()) {
             return;
         }
-        QTest::keyClicks(edit, QString(c));
+        const QString character = QString::fromUcs4(&code, 1);
+        if (code < 0x80 && QChar::isPrint(code)) {
+            QTest::keyClicks(edit, character);
+        } else if (QChar::isPrint(code)) {
+            // A key of a keyboard layout that types the character.
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, character, Qt::NoModifier);
+        } else {
+            // No key types a control character (Tab and Enter move on); it comes as text, as
+            // an input method commits it.
+            QInputMethodEvent commit;
+            commit.setCommitString(character);
+            QApplication::sendEvent(edit, &commit);
+        }
     }
 }
 

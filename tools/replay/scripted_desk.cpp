@@ -1,6 +1,7 @@
 #include "tools/replay/scripted_desk.h"
 
 #include "app/startup.h"
+#include "model/utf8_text.h"
 #include "resources/dialog_template_texts.h"
 
 namespace quillon::replay {
@@ -50,13 +51,15 @@ std::string ScriptedDesk::ItemText(int controlId, int item) {
 
 void ScriptedDesk::Type(int controlId, const std::string& text) {
     ui::Dialog& dialog = Top();
-    for (char c : text) {
+    // One keystroke per character, however many bytes it has.
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = model::CharacterBytes(text, at);
         const ui::ControlState* control = dialog.Control(controlId);
         // A keystroke whose callback ended the dialog or disabled the field ends the typing.
         if (dialog.ExitCode || !control->Enabled) {
             return;
         }
-        dialog.UserSetText(controlId, control->Text + c);
+        dialog.UserSetText(controlId, control->Text + text.substr(at, length));
     }
 }
 
@@ -67,9 +70,7 @@ void ScriptedDesk::Erase(int controlId, int presses) {
         if (dialog.ExitCode || !control->Enabled || control->Text.empty()) {
             return;
         }
-        std::string shorter = control->Text;
-        shorter.pop_back();
-        dialog.UserSetText(controlId, shorter);
+        dialog.UserSetText(controlId, model::WithoutLastCharacter(control->Text));
     }
 }
 

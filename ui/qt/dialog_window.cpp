@@ -23,6 +23,17 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+bool IsLabel(const ControlTemplate& layout) {
+    return layout.Kind == ControlKind::StaticText && !layout.Sunken;
+}
+
+// What a label beside it names. A sunken static is left out: it lays its (selectable) text out
+// as a document line, which no plain label reproduces to the pixel, and its template place
+// already suits it.
+bool IsField(const ControlTemplate& layout) {
+    return layout.Kind == ControlKind::Edit || layout.Kind == ControlKind::ComboBox;
+}
+
 // Pictures on buttons keep to the button's height, with room for its frame.
 QSize PictureSize(const QtImage& image, const QWidget& button) {
     int room = std::max(16, button.height() - 10);
@@ -72,6 +83,42 @@ void DialogWindow::Build() {
             model = static_cast<ItemListModel*>(view->model());
         }
         entries_.push_back(Entry{&control, widget, model});
+    }
+    AlignLabels();
+}
+
+// Template rows put a label's top a little below its field's top, which in Qt's metrics leaves
+// the label's text above the field's. A label is centred on the nearest field to its right
+// whose middle lies within the label's height, and so its text (all its lines, for a label of
+// several) on the field's text. Labels beside buttons, sunken statics or above lists keep
+// their place.
+void DialogWindow::AlignLabels() {
+    for (const Entry& label : entries_) {
+        if (!IsLabel(*label.State->Template)) {
+            continue;
+        }
+        const QRect box = label.Widget->geometry();
+        const QWidget* field = nullptr;
+        for (const Entry& other : entries_) {
+            const QRect candidate = other.Widget->geometry();
+            const int middle = candidate.top() + candidate.height() / 2;
+            if (IsField(*other.State->Template) && candidate.left() > box.left() &&
+                middle >= box.top() && middle <= box.bottom() &&
+                (field == nullptr || candidate.left() < field->geometry().left())) {
+                field = other.Widget;
+            }
+        }
+        if (field == nullptr) {
+            continue;
+        }
+        // At the field's height, the label centres its text with the same rounding as the field
+        // does; a taller label (of several lines) is centred on the field as a whole.
+        const QRect target = field->geometry();
+        const int height = std::max(box.height(), target.height());
+        auto* text = static_cast<QLabel*>(label.Widget);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        text->setGeometry(box.left(), target.top() + (target.height() - height) / 2, box.width(),
+                          height);
     }
 }
 
@@ -205,7 +252,14 @@ void DialogWindow::RefreshControl(const Entry& entry) {
         case ControlKind::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
             if (edit->text() != text) {
+                // A paste whose line breaks became blanks keeps its length, and the cursor stays
+                // where the person left it.
+                const int cursor = edit->cursorPosition();
+                const bool sameLength = edit->text().size() == text.size();
                 edit->setText(text);
+                if (sameLength) {
+                    edit->setCursorPosition(cursor);
+                }
             }
             break;
         }

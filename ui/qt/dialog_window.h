@@ -39,6 +39,7 @@ class DialogWindow final : public QDialog {
     void Build();
     QWidget* MakeWidget(ControlState& control);
     void Place(QWidget* widget, const ControlTemplate& layout) const;
+    void AlignLabels();
     void RefreshControl(const Entry& entry);
     // Runs after every action of the person: ends the run when the record says so, and shows
     // what the callback changed.

@@ -1,8 +1,31 @@
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "ui/qt/qt_platform.h"
 
 namespace quillon::ui::qt {
+
+namespace {
+
+// A box is sized for its text only, so a short text cut its caption in the title bar ("VOR
+// Cr...essage"). A spacer across the box makes room for the caption in a bold title font, beside
+// the title bar's icon and its three buttons.
+void WidenForCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view text,
                                     MessageKind kind, MessageAnswer onClose) {
@@ -20,6 +43,7 @@ MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view t
     if (kind == MessageKind::Prompt) {
         box.setEscapeButton(onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     }
+    WidenForCaption(box);
     int answer = box.exec();
     if (kind != MessageKind::Prompt) {
         return MessageAnswer::Ok;

@@ -174,6 +174,13 @@ TEST(GeometryFileTextTest, EndLineAndTimeStampKeepTheirWidths) {
     EXPECT_EQ(lines[lines.size() - 2], ("End_of_File: " + longName).substr(0, 260));
     EXPECT_EQ(lines.back(), "01/01/0999   00:00:00");
 
+    // The width counts characters: a two-byte 260th character is kept whole.
+    const std::string accented = "/" + std::string(245, 'd') + "\xC3\xA9";
+    store.General.GeometryFileName = accented + "x.dat";
+    lines = LinesOf(GeometryFileText(store, {}, Language::English, FixtureTime));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "End_of_File: " + accented);
+
     // A NUL a platform call left in the name ends it.
     store.General.GeometryFileName = std::string("out.dat\0stale", 13);
     lines = LinesOf(GeometryFileText(store, {}, Language::Romanian, FixtureTime));

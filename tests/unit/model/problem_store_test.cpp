@@ -65,6 +65,17 @@ TEST(CutToWidthTest, KeepsAtMostTheFieldWidth) {
         {std::string(81, 't'), ProblemTitleWidth, std::string(80, 't')},
         {longPath, GeometryFileNameWidth, longPath.substr(0, 260)},
         {"  kN/m2  ", UnitTextWidth, "  kN/m2  "},
+        // Widths count characters: an 80th character of two bytes is kept whole, an 81st goes.
+        {std::string(79, 't') + "\xC3\xA9", ProblemTitleWidth, std::string(79, 't') + "\xC3\xA9"},
+        {std::string(79, 't') + "\xC3\xA9x", ProblemTitleWidth, std::string(79, 't') + "\xC3\xA9"},
+        {std::string(80, 't') + "\xC3\xA9", ProblemTitleWidth, std::string(80, 't')},
+        {std::string(40, '\xE2') + std::string(40, 't') + "\xE2\x82\xAC", ProblemTitleWidth,
+         std::string(40, '\xE2') + std::string(40, 't')},
+        {"kN/m\xC2\xB2", 5, "kN/m\xC2\xB2"},
+        {"kN/m\xC2\xB2", 4, "kN/m"},
+        // Stray bytes count one each and are kept as they are.
+        {"ab\xFF\xFExy", 4, "ab\xFF\xFE"},
+        {"\xE2\x82\xC3\xA9", 2, "\xE2\x82"},
         {"abc", 0, ""},
         {"abc", -1, ""},
         {"", 5, ""},

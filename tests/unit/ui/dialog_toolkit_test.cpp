@@ -69,6 +69,22 @@ TEST_F(DialogToolkitTest, EveryKeystrokeCallsBackButSettingAValueNeverDoes) {
     EXPECT_EQ(toolkit_.GetText(dialog_, 11), "set by code");
 }
 
+TEST_F(DialogToolkitTest, AFieldCallsBackOnlyWhenItsTextChangesAndHoldsOneLine) {
+    std::vector<std::string> seen;
+    toolkit_.SetCallback(dialog_, 10, [&](Dialog& d, int, CallbackKind) {
+        seen.push_back(toolkit_.GetText(d, 10));
+    });
+    for (const char* text : {"", "a\tb", "a b", "a\nb", "a\r\nb", "", ""}) {
+        EXPECT_TRUE(dialog_.UserSetText(10, text));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a b", "a  b", ""}));
+
+    toolkit_.SetText(dialog_, 11, "set\nby code");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 11), "set by code");
+    toolkit_.SetText(dialog_, 40, "Two\nlines", TITLE);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 40, TITLE), "Two\nlines") << "a label may have lines";
+}
+
 TEST_F(DialogToolkitTest, PushButtonsWithoutCallbackEndTheRunWithTheirId) {
     struct Case {
         std::function<void(Dialog&)> action;
@@ -161,6 +177,15 @@ TEST_F(DialogToolkitTest, TextsAreCutOnTheWayInAndPaddedOnTheWayOut) {
     EXPECT_EQ(toolkit_.GetText(dialog_, 40, TITLE), "New label");
     toolkit_.SetInteger(dialog_, 11, -45);
     EXPECT_EQ(toolkit_.GetText(dialog_, 11), "-45");
+
+    // Lengths count characters, and a cut keeps them whole.
+    const std::string e = "\xC3\xA9";
+    toolkit_.SetText(dialog_, 10, e + e + e, DEFAULT, 2);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10), e + e);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10, DEFAULT, 4), e + e + "  ");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10, DEFAULT, 1), e);
+    toolkit_.SetText(dialog_, 20, std::string(ItemTextWidth - 1, 'a') + e + "b", ADD_ITEM);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1), std::string(ItemTextWidth - 1, 'a') + e);
 }
 
 TEST_F(DialogToolkitTest, ValuesSetBeforeTheRunAreThereAtInitAndRemainAfterIt) {
