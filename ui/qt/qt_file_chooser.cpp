@@ -1,13 +1,38 @@
 #include <QFileDialog>
+#include <QMessageBox>
 
 #include "ui/file_choice.h"
 #include "ui/qt/qt_platform.h"
 
 namespace quillon::ui::qt {
+namespace {
+
+// Qt's dialog takes a name typed in a folder that does not exist and closes as if all were well;
+// this one stays open and says why, so the person can correct the name.
+class FolderCheckingDialog final : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && !ChosenFolderExists(chosen.constFirst().toStdString())) {
+            const QString folder = QFileInfo(chosen.constFirst()).absolutePath();
+            QMessageBox::warning(this, windowTitle(),
+                                 QString("%1\nThe folder does not exist.\nPlease verify the "
+                                         "correct folder name was given.")
+                                     .arg(folder));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
 
 std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& request) {
-    QFileDialog chooser(nullptr, QString::fromStdString(request.Title),
-                        QString::fromStdString(request.InitialFolder.string()));
+    FolderCheckingDialog chooser(nullptr, QString::fromStdString(request.Title),
+                                 QString::fromStdString(request.InitialFolder.string()));
     chooser.setObjectName("QuillonFileChooser");
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
