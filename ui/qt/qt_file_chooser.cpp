@@ -1,5 +1,7 @@
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 
 #include "ui/file_choice.h"
 #include "ui/qt/qt_platform.h"
@@ -28,6 +30,24 @@ class FolderCheckingDialog final : public QFileDialog {
     }
 };
 
+// Room for the detail view to show sizes, types and dates whole.
+constexpr int ChooserWidth = 900;
+constexpr int ChooserHeight = 500;
+
+// The name takes what the other columns, sized to their texts, leave.
+void FitColumns(QFileDialog& chooser) {
+    auto* details = chooser.findChild<QTreeView*>("treeView");
+    if (details == nullptr) {
+        return;
+    }
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& request) {
@@ -42,6 +62,8 @@ std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& reque
             QString::fromStdString(request.FilterDescription + " (" + request.FilterPattern + ")"));
     }
     chooser.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+    chooser.resize(ChooserWidth, ChooserHeight);
+    FitColumns(chooser);
     if (!request.FileName.empty()) {
         chooser.selectFile(QString::fromStdString(request.FileName));
     }
