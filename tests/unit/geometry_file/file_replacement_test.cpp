@@ -12,19 +12,20 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "geometry_file/writer.h"
+#include "tests/unit/support/scratch_folder.h"
 
 namespace quillon::geometry_file {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Content;
+using test::Put;
 
 // The unprivileged user a root test run acts as where permissions must count.
 constexpr uid_t Nobody = 65534;
@@ -75,24 +76,6 @@ std::string InChild(const ChildLimits& limits, const std::function<bool()>& body
 
 class ReplaceFileContentTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("quillon-" + std::to_string(getpid()) + "-" + test->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        // Searchable by the unprivileged user that some tests act as.
-        fs::permissions(folder_, fs::perms(0755));
-    }
-    void TearDown() override {
-        for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-            if (entry.is_directory()) {
-                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-            }
-        }
-        fs::remove_all(folder_);
-    }
-
     static std::set<std::string> Listing(const fs::path& folder) {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder)) {
@@ -100,16 +83,7 @@ class ReplaceFileContentTest : public ::testing::Test {
         }
         return names;
     }
-    std::set<std::string> Listing() const { return Listing(folder_); }
-
-    static std::string Content(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-    static void Put(const fs::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
+    std::set<std::string> Listing() const { return Listing(folder_.Path()); }
 
     static struct stat Status(const fs::path& path) {
         struct stat status {};
@@ -117,7 +91,7 @@ class ReplaceFileContentTest : public ::testing::Test {
         return status;
     }
 
-    fs::path folder_;
+    test::ScratchFolder folder_;
 };
 
 TEST_F(ReplaceFileContentTest, CreatesOrReplacesTheWholeFile) {
@@ -197,8 +171,8 @@ TEST_F(ReplaceFileContentTest, FailsCleanlyWhereNoFileCanBe) {
 // They are made and removed one level at a time: the whole path is too long for either.
 TEST_F(ReplaceFileContentTest, RefusesAPathLongerThanTheSystemTakes) {
     const std::string step(200, 'f');
-    fs::path path = folder_;
-    std::vector<int> levels{open(folder_.c_str(), O_PATH | O_DIRECTORY)};
+    fs::path path = folder_.Path();
+    std::vector<int> levels{open(folder_.Path().c_str(), O_PATH | O_DIRECTORY)};
     while (path.native().size() <= 4096 && levels.back() >= 0) {
         ASSERT_EQ(mkdirat(levels.back(), step.c_str(), 0755), 0);
         levels.push_back(openat(levels.back(), step.c_str(), O_PATH | O_DIRECTORY));
