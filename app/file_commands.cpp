@@ -24,7 +24,7 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     }
     context.SelectChooserName = *chosen;
     model::GeneralData& general = context.Store.General;
-    general.GeometryFileName = model::CutToWidth(*chosen, model::GeometryFileNameWidth);
+    general.GeometryFileName = *chosen;
     const ui::DialogToolkit& toolkit = context.Toolkit;
     toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);

@@ -1,15 +1,17 @@
 #include "app/language.h"
 
-#include <fstream>
+#include "files/regular_file.h"
 
 namespace quillon::app {
 
 std::string ReadLanguageFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) {
+    // Only a regular file: a FIFO or a device there must neither block start-up nor feed it
+    // without end.
+    std::optional<std::string> content = files::ReadRegularFile(file, '\n');
+    if (!content || content->empty()) {
         return std::string(EnglishLanguage);
     }
+    std::string line = content->substr(0, content->find('\n'));
     // A line written with CR LF ends the same way as one written with LF.
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();

@@ -16,7 +16,7 @@ inline constexpr std::string_view EnglishLanguage = "English";
 inline constexpr std::string_view RomanianLanguage = "Romanian";
 
 // The language name from the first line of the language file, cut to its width; English when
-// the file is missing, unreadable or empty.
+// the file is missing, unreadable, empty or not a regular file.
 std::string ReadLanguageFile(const std::filesystem::path& file);
 
 }  // namespace quillon::app

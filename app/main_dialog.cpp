@@ -199,8 +199,7 @@ void MainDialog::Act(int control) {
                 model::CutToWidth(toolkit_.GetText(dialog_, control), model::ProblemTitleWidth);
             break;
         case FileName:
-            general_.GeometryFileName =
-                model::CutToWidth(toolkit_.GetText(dialog_, control), model::GeometryFileNameWidth);
+            general_.GeometryFileName = toolkit_.GetText(dialog_, control);
             break;
         case DofPerNode:
             general_.DofPerNode = toolkit_.GetInteger(dialog_, control, ui::SELECTION) + 1;

@@ -4,12 +4,6 @@
 #include "geometry_file/writer.h"
 
 namespace quillon::geometry_file {
-namespace {
-
-// The longest message the message box is given.
-constexpr int CreateMessageWidth = 259;
-
-}  // namespace
 
 std::string CreateMessage(Language language, std::string_view fileName, bool written,
                           bool sectionsInError) {
@@ -19,7 +13,7 @@ std::string CreateMessage(Language language, std::string_view fileName, bool wri
     if (written && sectionsInError) {
         message += texts.ErrorsWarning;
     }
-    return model::CutToWidth(message, CreateMessageWidth);
+    return message;
 }
 
 }  // namespace quillon::geometry_file

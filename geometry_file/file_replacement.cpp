@@ -3,44 +3,60 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
 #include <system_error>
 
+#include "files/regular_file.h"
 #include "geometry_file/writer.h"
-#include "model/number_text.h"
 
 namespace quillon::geometry_file {
 namespace {
 
 namespace fs = std::filesystem;
+using files::Descriptor;
 
 // Read and write for all, less the umask, as any new file gets.
 constexpr mode_t NewFileMode = 0666;
 
-// Stale temporaries of a crashed run only make us try the next name.
+// A name already taken (a stale temporary of a crashed run, or anyone's file) only makes us try
+// another.
 constexpr int TemporaryNameAttempts = 100;
 
-// A new, empty file next to the target, created exclusively so that nothing else is written to.
-int CreateTemporaryNextTo(const fs::path& target, fs::path& temporary) {
-    const std::string prefix = target.native() + "." + model::IntegerText(getpid()) + ".";
+// Short, so that it fits in any folder whatever the length of the target's name.
+constexpr std::string_view TemporaryPrefix = ".qtmp";
+constexpr int TemporaryRandomLetters = 6;
+constexpr std::string_view NameLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+enum class Replacement { Done, Failed, FolderRefused };
+
+// A new, empty file in the folder, made exclusively so that nothing else writes to it.
+Descriptor CreateTemporaryIn(int folder, std::string& name) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, NameLetters.size() - 1);
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporary = prefix + model::IntegerText(attempt) + ".tmp";
-        const int fd =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+        name = TemporaryPrefix;
+        for (int i = 0; i < TemporaryRandomLetters; ++i) {
+            name += NameLetters[letter(random)];
+        }
+        Descriptor file(
+            openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode));
+        if (file || errno != EEXIST) {
+            return file;
         }
     }
-    return -1;
+    return {};
 }
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = write(fd, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
             return false;
         }
         content.remove_prefix(static_cast<std::size_t>(written));
@@ -48,18 +64,48 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// A replaced file keeps the permissions it had.
-bool KeepModeOf(const fs::path& target, int fd) {
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) != 0) {
-        return errno == ENOENT;
+// The temporary takes over the owner and the permission bits of the file it replaces; the owner
+// first, since a change of owner clears the set-id bits.
+bool TakeOverOwnerAndMode(int fd, const struct stat& replaced) {
+    struct stat temporary {};
+    if (fstat(fd, &temporary) != 0) {
+        return false;
     }
-    return fchmod(fd, existing.st_mode & 07777) == 0;
+    if ((temporary.st_uid != replaced.st_uid || temporary.st_gid != replaced.st_gid) &&
+        fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        return false;
+    }
+    return fchmod(fd, replaced.st_mode & 07777) == 0;
 }
 
-bool WriteAndClose(int fd, const fs::path& target, std::string_view content) {
-    const bool written = WriteAll(fd, content) && KeepModeOf(target, fd) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
+// Writes the content beside the target and renames it over the target only once it is written
+// and closed without error, so that a failure leaves the old file whole. FolderRefused when the
+// folder takes no new file, or none that could stand for the replaced one.
+Replacement ReplaceThroughTemporary(int folder, const fs::path& name, std::string_view content,
+                                    const struct stat* replaced) {
+    std::string temporaryName;
+    Descriptor temporary = CreateTemporaryIn(folder, temporaryName);
+    if (!temporary) {
+        // Only a refusal: where the disk is full, writing in place could cost the old file.
+        return errno == EACCES || errno == EPERM ? Replacement::FolderRefused : Replacement::Failed;
+    }
+    const bool keeps = replaced == nullptr || TakeOverOwnerAndMode(temporary.Get(), *replaced);
+    const bool written = keeps && WriteAll(temporary.Get(), content) && fsync(temporary.Get()) == 0;
+    const bool closed = temporary.Close();
+    if (written && closed && renameat(folder, temporaryName.c_str(), folder, name.c_str()) == 0) {
+        return Replacement::Done;
+    }
+    unlinkat(folder, temporaryName.c_str(), 0);
+    return keeps ? Replacement::Failed : Replacement::FolderRefused;
+}
+
+// Overwrites the file where it is and cuts it to the new length: it keeps everything it was,
+// though a failure part way leaves it part written.
+bool WriteInPlace(Descriptor file, std::string_view content) {
+    const bool written = WriteAll(file.Get(), content) &&
+                         ftruncate(file.Get(), static_cast<off_t>(content.size())) == 0 &&
+                         fsync(file.Get()) == 0;
+    const bool closed = file.Close();
     return written && closed;
 }
 
@@ -75,16 +121,6 @@ fs::path RealTarget(const fs::path& path) {
     return path;
 }
 
-// A file the user protected against writing is not replaced behind its back.
-bool MayReplace(const fs::path& target) {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (status.type() == fs::file_type::not_found) {
-        return true;
-    }
-    return !error && !fs::is_directory(status) && access(target.c_str(), W_OK) == 0;
-}
-
 }  // namespace
 
 bool ReplaceFileContent(const fs::path& path, std::string_view content) {
@@ -92,22 +128,30 @@ bool ReplaceFileContent(const fs::path& path, std::string_view content) {
         return false;
     }
     const fs::path target = RealTarget(path);
-    if (!MayReplace(target)) {
+    // Opening it for writing is also the test that the user lets us replace it: a folder, a
+    // FIFO, a device, a protected file or a name the system cannot take is refused here.
+    Descriptor existing = files::OpenRegularFile(target, files::Access::Write);
+    if (!existing && errno != ENOENT) {
         return false;
     }
-    fs::path temporary;
-    const int fd = CreateTemporaryNextTo(target, temporary);
-    if (fd < 0) {
+    struct stat replaced {};
+    if (existing && fstat(existing.Get(), &replaced) != 0) {
         return false;
     }
-    std::error_code error;
-    if (WriteAndClose(fd, target, content)) {
-        fs::rename(temporary, target, error);
-        if (!error) {
+    const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const Descriptor folder(open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder) {
+        return false;
+    }
+    switch (ReplaceThroughTemporary(folder.Get(), target.filename(), content,
+                                    existing ? &replaced : nullptr)) {
+        case Replacement::Done:
             return true;
-        }
+        case Replacement::FolderRefused:
+            return existing && WriteInPlace(std::move(existing), content);
+        case Replacement::Failed:
+            break;
     }
-    fs::remove(temporary, error);
     return false;
 }
 

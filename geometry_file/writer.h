@@ -44,13 +44,16 @@ SectionErrors ValidateSections(model::ProblemStore& store);
 std::string GeometryFileText(const model::ProblemStore& store, const SectionErrors& errors,
                              Language language, const WrittenAt& time);
 
-// Puts content in place of the file at path without ever destroying what was there: the text is
-// written to a temporary file in the same folder, which replaces the file only once written and
-// closed without error. Returns false on any failure, leaving no partial or temporary file.
+// Puts content in place of the regular file at path, or makes it: the text is written to a
+// temporary file in the same folder, which replaces the file, with its owner and permission bits,
+// only once written and closed without error; a failure then leaves the old file whole and no
+// temporary behind. Where the folder takes no new file but the file itself may be written, the
+// file is written in place. Anything but a regular file (a folder, FIFO, device, socket) is never
+// replaced. Returns false on any failure.
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 // The message that reports a Create: "Created File: " and the name, with the warning line when
-// sections are in error, or the write error; cut to 259 characters.
+// sections are in error, or the write error. Never cut: the message box wraps it.
 std::string CreateMessage(Language language, std::string_view fileName, bool written,
                           bool sectionsInError);
 

@@ -1,18 +1,18 @@
 #include "ui/file_choice.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace quillon::ui {
 
+bool ChosenFolderExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return path.has_filename() && std::filesystem::is_directory(path.parent_path(), error);
+}
+
 std::optional<std::string> AcceptChosenPath(const std::string& path,
                                             const FileChooserRequest& request) {
     std::filesystem::path chosen(path);
-    if (!chosen.has_filename()) {
-        return std::nullopt;
-    }
-    std::error_code error;
-    if (!std::filesystem::is_directory(chosen.parent_path(), error)) {
+    if (!ChosenFolderExists(chosen)) {
         return std::nullopt;
     }
     if (!chosen.has_extension() && !request.DefaultExtension.empty()) {

@@ -379,7 +379,9 @@ void Executor::ExpectFile(const Command& command) {
     std::filesystem::path file = InWorkingDirectory(args[0].Text);
     std::optional<std::string> content = ReadWhole(file);
     if (what == "no-file") {
-        if (std::filesystem::exists(file)) {
+        // A name the system cannot take names no file.
+        std::error_code error;
+        if (std::filesystem::exists(file, error)) {
             Fail(file.string() + " exists");
         }
         return;

@@ -52,6 +52,11 @@ void QtDesk::Tick() {
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         box->setProperty("answered", true);
+        if (qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr) {
+            // The chooser's own word on a path it refuses, not a message of the program.
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            return;
+        }
         ui::MessageKind kind = box->icon() == QMessageBox::Critical  ? ui::MessageKind::Error
                                : box->icon() == QMessageBox::Warning ? ui::MessageKind::Prompt
                                                                      : ui::MessageKind::Information;
@@ -73,6 +78,10 @@ void QtDesk::Tick() {
         if (choice) {
             chooser->selectFile(QString::fromStdString(*choice));
             QMetaObject::invokeMethod(chooser, "accept");
+            // A chooser that refused the path is still open: the person gives up, a cancel.
+            if (chooser->isVisible()) {
+                chooser->reject();
+            }
         } else {
             chooser->reject();
         }

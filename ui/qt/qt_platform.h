@@ -34,7 +34,7 @@ class QtFileChooser final : public FileChooser {
 };
 
 // A read-only monospace window of the file; returns when it is closed. A file that cannot be
-// read shows nothing.
+// read, or is not a regular file, shows nothing.
 class QtTextViewer final : public TextViewer {
   public:
     void View(const std::filesystem::path& file) override;

@@ -1,21 +1,22 @@
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "files/regular_file.h"
 #include "ui/qt/qt_platform.h"
 
 namespace quillon::ui::qt {
 
 void QtTextViewer::View(const std::filesystem::path& file) {
-    QString path = QString::fromStdString(file.string());
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly)) {
+    // A device or a FIFO is no text to show: it could hang the program or fill its memory.
+    const std::optional<std::string> content = files::ReadRegularFile(file);
+    if (!content) {
         return;
     }
-    QString text = QString::fromUtf8(source.readAll());
+    QString path = QString::fromStdString(file.string());
+    QString text = QString::fromUtf8(content->data(), static_cast<qsizetype>(content->size()));
     text.replace("\r\n", "\n");
 
     QDialog window;

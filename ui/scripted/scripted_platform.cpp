@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "files/regular_file.h"
 #include "ui/dialog.h"
 #include "ui/file_choice.h"
 
@@ -27,8 +28,7 @@ std::optional<std::string> ScriptedFileChooser::Choose(const FileChooserRequest&
 }
 
 void ScriptedTextViewer::View(const std::filesystem::path& file) {
-    std::ifstream readable(file, std::ios::binary);
-    if (readable && !std::filesystem::is_directory(file)) {
+    if (files::OpenRegularFile(file, files::Access::Read)) {
         user_.Viewed(file);
     }
 }

@@ -45,7 +45,7 @@ class ScriptedFileChooser final : public FileChooser {
 class ScriptedTextViewer final : public TextViewer {
   public:
     explicit ScriptedTextViewer(ScriptedUser& user) : user_(user) {}
-    // Like a real viewer, shows nothing for a file it cannot read.
+    // Like the real viewer, shows nothing for a file it cannot read or that is not a regular file.
     void View(const std::filesystem::path& file) override;
 
   private:

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/language.h"
+#include "tests/unit/support/scratch_folder.h"
 
 namespace quillon::app {
 namespace {
@@ -40,6 +41,14 @@ TEST(Language, FirstLineOfTheFileCutTo20WithEnglishWhenThereIsNone) {
     EXPECT_EQ(ReadLanguageFile(file), "English") << "a missing file";
     EXPECT_EQ(ReadLanguageFile(std::filesystem::temp_directory_path()), "English")
         << "a folder cannot be read";
+}
+
+// A FIFO would block start-up and a device feed it without end.
+TEST(Language, EnglishAtOnceForAnythingButARegularFile) {
+    const test::ScratchFolder folder;
+    for (const std::filesystem::path& other : folder.NotRegularFiles()) {
+        EXPECT_EQ(ReadLanguageFile(other), "English") << other;
+    }
 }
 
 }  // namespace

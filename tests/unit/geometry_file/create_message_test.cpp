@@ -33,11 +33,13 @@ TEST(CreateMessageTest, ReportsTheOutcomeInTheLanguageOfTheRun) {
               "Created File: a.dat");
 }
 
-TEST(CreateMessageTest, IsCutTo259CharactersLosingTheWarning) {
-    const std::string name = "/" + std::string(240, 'p') + ".dat";
-    const std::string message = CreateMessage(Language::English, name, true, true);
-    EXPECT_EQ(message, ("Created File: " + name).substr(0, 259));
-    EXPECT_EQ(message.find('\n'), std::string::npos);
+TEST(CreateMessageTest, IsNeverCutHoweverLongThePath) {
+    const std::string name = "/" + std::string(300, 'p') + "/frame.dat";
+    EXPECT_EQ(CreateMessage(Language::English, name, true, true),
+              "Created File: " + name + "\nWARNING: ERRORS in Inputed Data!");
+    EXPECT_EQ(CreateMessage(Language::Romanian, name, true, true),
+              "Fisier creat: " + name + "\nATENTIE: ERORI in Datele de intrare!");
+    EXPECT_EQ(CreateMessage(Language::English, name, false, false), "Write Error on File: " + name);
 }
 
 }  // namespace

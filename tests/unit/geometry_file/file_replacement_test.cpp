@@ -1,48 +1,97 @@
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "geometry_file/writer.h"
+#include "tests/unit/support/scratch_folder.h"
 
 namespace quillon::geometry_file {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Content;
+using test::Put;
+
+// The unprivileged user a root test run acts as where permissions must count.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+struct ChildLimits {
+    bool Unprivileged = false;  // as Nobody when the test runs as root
+    rlim_t MaxFileSize = RLIM_INFINITY;
+};
+
+// Runs body in a child process under the limits: "yes" or "no" for what body returned, else how
+// the child failed.
+std::string InChild(const ChildLimits& limits, const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (limits.Unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)) {
+            _exit(3);
+        }
+        if (limits.MaxFileSize != RLIM_INFINITY) {
+            // A write past the limit then fails with EFBIG, as one on a full disk does.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{limits.MaxFileSize, limits.MaxFileSize};
+            if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
+                _exit(4);
+            }
+        }
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return "no child process";
+    }
+    if (!WIFEXITED(status)) {
+        return "child ended by a signal";
+    }
+    switch (WEXITSTATUS(status)) {
+        case 0:
+            return "yes";
+        case 1:
+            return "no";
+        case 3:
+            return "could not become nobody";
+        default:
+            return "could not limit the file size";
+    }
+}
 
 class ReplaceFileContentTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("quillon-" + std::to_string(getpid()) + "-" + test->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::set<std::string> Listing() const {
+    static std::set<std::string> Listing(const fs::path& folder) {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
+        for (const auto& entry : fs::directory_iterator(folder)) {
             names.insert(entry.path().filename().string());
         }
         return names;
     }
+    std::set<std::string> Listing() const { return Listing(folder_.Path()); }
 
-    static std::string Content(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    static struct stat Status(const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+        return status;
     }
 
-    static void Put(const fs::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-
-    fs::path folder_;
+    test::ScratchFolder folder_;
 };
 
 TEST_F(ReplaceFileContentTest, CreatesOrReplacesTheWholeFile) {
@@ -60,6 +109,36 @@ TEST_F(ReplaceFileContentTest, CreatesOrReplacesTheWholeFile) {
     ASSERT_TRUE(ReplaceFileContent(target, ""));
     EXPECT_EQ(Content(target), "");
     EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
+}
+
+TEST_F(ReplaceFileContentTest, TakesNamesAsLongAsTheSystemDoes) {
+    const std::string name250 = std::string(246, 'n') + ".dat";
+    Put(folder_ / name250, "old");
+    fs::permissions(folder_ / name250, fs::perms(0640));
+    ASSERT_TRUE(ReplaceFileContent(folder_ / name250, "new"));
+    EXPECT_EQ(Content(folder_ / name250), "new");
+    EXPECT_EQ(Status(folder_ / name250).st_mode & 07777, 0640u);
+
+    const std::string name255 = std::string(251, 'm') + ".dat";
+    ASSERT_TRUE(ReplaceFileContent(folder_ / name255, "made"));
+    EXPECT_EQ(Content(folder_ / name255), "made");
+    EXPECT_EQ(Listing(), (std::set<std::string>{name250, name255}));
+}
+
+TEST_F(ReplaceFileContentTest, ReplacedFileKeepsItsOwner) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    const fs::path target = folder_ / "theirs.dat";
+    Put(target, "old");
+    ASSERT_EQ(chown(target.c_str(), Nobody, NoGroup), 0);
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_TRUE(ReplaceFileContent(target, "new"));
+    EXPECT_EQ(Content(target), "new");
+    const struct stat status = Status(target);
+    EXPECT_EQ(status.st_uid, Nobody);
+    EXPECT_EQ(status.st_gid, NoGroup);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 TEST_F(ReplaceFileContentTest, WritesThroughALinkAndKeepsIt) {
@@ -80,10 +159,140 @@ TEST_F(ReplaceFileContentTest, FailsCleanlyWhereNoFileCanBe) {
     EXPECT_FALSE(ReplaceFileContent(folder_ / "folder.dat", "text"));
     EXPECT_FALSE(ReplaceFileContent(folder_ / "", "text"));
     EXPECT_FALSE(ReplaceFileContent("", "text"));
+    EXPECT_FALSE(ReplaceFileContent(folder_ / (std::string(252, 'c') + ".dat"), "text"))
+        << "a name of 256 bytes";
 
     EXPECT_EQ(Listing(), (std::set<std::string>{"kept.dat", "folder.dat"}));
     EXPECT_EQ(Content(folder_ / "kept.dat"), "kept");
     EXPECT_EQ(Content(folder_ / "folder.dat" / "inside"), "inside");
+}
+
+// Folders that exist all the way down, so that only the length of the whole path is wrong.
+// They are made and removed one level at a time: the whole path is too long for either.
+TEST_F(ReplaceFileContentTest, RefusesAPathLongerThanTheSystemTakes) {
+    const std::string step(200, 'f');
+    fs::path path = folder_.Path();
+    std::vector<int> levels{open(folder_.Path().c_str(), O_PATH | O_DIRECTORY)};
+    while (path.native().size() <= 4096 && levels.back() >= 0) {
+        ASSERT_EQ(mkdirat(levels.back(), step.c_str(), 0755), 0);
+        levels.push_back(openat(levels.back(), step.c_str(), O_PATH | O_DIRECTORY));
+        path /= step;
+    }
+    ASSERT_GE(levels.back(), 0);
+    EXPECT_FALSE(ReplaceFileContent(path / "deep.dat", "text"));
+    EXPECT_EQ(faccessat(levels.back(), "deep.dat", F_OK, 0), -1) << "nothing was written";
+    close(levels.back());
+    levels.pop_back();
+    for (; !levels.empty(); levels.pop_back()) {
+        EXPECT_EQ(unlinkat(levels.back(), step.c_str(), AT_REMOVEDIR), 0);
+        close(levels.back());
+    }
+}
+
+TEST_F(ReplaceFileContentTest, NeverReplacesAnythingButARegularFile) {
+    ASSERT_EQ(mkfifo((folder_ / "fifo.dat").c_str(), 0666), 0);
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (folder_ / "socket.dat").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink(folder_ / "fifo.dat", folder_ / "link.dat");
+
+    // Without a reader, a FIFO opened for writing would wait for one for ever.
+    for (const char* name : {"fifo.dat", "socket.dat", "link.dat"}) {
+        EXPECT_FALSE(ReplaceFileContent(folder_ / name, "text")) << name;
+    }
+    close(listener);
+    EXPECT_TRUE(S_ISFIFO(Status(folder_ / "fifo.dat").st_mode));
+    EXPECT_TRUE(S_ISSOCK(Status(folder_ / "socket.dat").st_mode));
+    EXPECT_EQ(Listing(), (std::set<std::string>{"fifo.dat", "socket.dat", "link.dat"}));
+}
+
+TEST_F(ReplaceFileContentTest, NeverReplacesADeviceNode) {
+    const fs::path node = folder_ / "null.dat";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        GTEST_SKIP() << "making a device node needs root: " << std::strerror(errno);
+    }
+    EXPECT_FALSE(ReplaceFileContent(node, "text"));
+    const struct stat status = Status(node);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+    EXPECT_EQ(status.st_rdev, makedev(1, 3));
+    EXPECT_EQ(Listing(), (std::set<std::string>{"null.dat"}));
+}
+
+// A folder that takes no new file: as root, the test acts as an unprivileged user.
+TEST_F(ReplaceFileContentTest, WritesInPlaceWhereTheFolderTakesNoNewFile) {
+    const fs::path locked = folder_ / "locked";
+    fs::create_directory(locked);
+    Put(locked / "open.dat", std::string(5000, 'x'));
+    ASSERT_EQ(chmod((locked / "open.dat").c_str(), 0646), 0);
+    Put(locked / "protected.dat", "protected");
+    ASSERT_EQ(chmod((locked / "protected.dat").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    const struct stat before = Status(locked / "open.dat");
+
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(locked / "open.dat", "short\r\n"); }),
+              "yes");
+    EXPECT_EQ(Content(locked / "open.dat"), "short\r\n");
+    const struct stat after = Status(locked / "open.dat");
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode & 07777, 0646u);
+
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(locked / "protected.dat", "text"); }),
+              "no");
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(locked / "new.dat", "text"); }),
+              "no");
+    EXPECT_EQ(Content(locked / "protected.dat"), "protected");
+    EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat", "protected.dat"}));
+}
+
+// An unprivileged user cannot give a temporary file to the owner of the one it replaces.
+TEST_F(ReplaceFileContentTest, WritesInPlaceWhenTheOwnerCannotBeKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs a file of another user, which only root can set up";
+    }
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    Put(shared / "root.dat", "old content");
+    ASSERT_EQ(chmod((shared / "root.dat").c_str(), 0666), 0);
+
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(shared / "root.dat", "new"); }),
+              "yes");
+    EXPECT_EQ(Content(shared / "root.dat"), "new");
+    EXPECT_EQ(Status(shared / "root.dat").st_uid, 0u);
+    EXPECT_EQ(Listing(shared), (std::set<std::string>{"root.dat"}));
+}
+
+// A write that fails part way, as on a full disk.
+TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    const std::string old(3000, 'o');
+    const std::string longer(9000, 'n');
+    Put(folder_ / "frame.dat", old);
+    EXPECT_EQ(InChild({.MaxFileSize = 4096},
+                      [&] { return ReplaceFileContent(folder_ / "frame.dat", longer); }),
+              "no");
+    EXPECT_EQ(Content(folder_ / "frame.dat"), old);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
+
+    // Written in place, the failure is still reported.
+    const fs::path locked = folder_ / "locked";
+    fs::create_directory(locked);
+    Put(locked / "open.dat", old);
+    ASSERT_EQ(chmod((locked / "open.dat").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    EXPECT_EQ(InChild({.Unprivileged = true, .MaxFileSize = 4096},
+                      [&] { return ReplaceFileContent(locked / "open.dat", longer); }),
+              "no");
+    EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat"}));
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "files/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quillon::files {
+namespace {
+
+// Read in large pieces: a Geometry File may hold millions of lines.
+constexpr std::size_t ChunkSize = 1 << 16;
+
+bool IsRegular(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Descriptor OpenRegularFile(const std::filesystem::path& path, Access access) {
+    {
+        // A look through a path-only descriptor first: opening a device for real may already
+        // act on it.
+        const Descriptor look(open(path.c_str(), O_PATH | O_CLOEXEC));
+        if (!look || !IsRegular(look.Get())) {
+            return {};
+        }
+    }
+    // The name may have changed in between: non-blocking, so that a FIFO put there cannot hang
+    // us, and checked again on what was really opened.
+    const int mode = access == Access::Read ? O_RDONLY : O_WRONLY;
+    Descriptor file(open(path.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || !IsRegular(file.Get())) {
+        return {};
+    }
+    return file;
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::optional<char> endAt) {
+    const Descriptor file = OpenRegularFile(path, Access::Read);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string content;
+    for (;;) {
+        const std::size_t start = content.size();
+        content.resize(start + ChunkSize);
+        const ssize_t count = read(file.Get(), content.data() + start, ChunkSize);
+        if (count < 0 && errno == EINTR) {
+            content.resize(start);
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        content.resize(start + static_cast<std::size_t>(count));
+        if (count == 0) {
+            return content;
+        }
+        if (endAt) {
+            const std::size_t end = content.find(*endAt, start);
+            if (end != std::string::npos) {
+                content.resize(end + 1);
+                return content;
+            }
+        }
+    }
+}
+
+}  // namespace quillon::files

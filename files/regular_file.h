@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "files/descriptor.h"
+
+namespace quillon::files {
+
+enum class Access { Read, Write };
+
+// Opens an existing regular file (a link to one is followed) for reading or for writing, without
+// creating or truncating it. Anything else is refused at once, without blocking and without
+// waking a device: a folder, FIFO, device node or socket gives an empty descriptor with errno
+// EISDIR for a folder and EINVAL for the others; a missing file gives ENOENT.
+Descriptor OpenRegularFile(const std::filesystem::path& path, Access access);
+
+// The content of a regular file: all of it, or with endAt up to and including the first such
+// character. Nothing when path names no regular file or a read fails.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
+                                           std::optional<char> endAt = std::nullopt);
+
+}  // namespace quillon::files
