@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "app/messages.h"
 #include "geometry_file/writer.h"
+#include "ui/field_text.h"
 
 namespace quillon::app {
 
@@ -24,7 +25,9 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     }
     context.SelectChooserName = *chosen;
     model::GeneralData& general = context.Store.General;
-    general.GeometryFileName = *chosen;
+    // The name field holds one line, and the name is what the field shows: a chosen name with a
+    // line break in it is taken with a blank there, as a typed one would be.
+    general.GeometryFileName = ui::OneLineText(*chosen);
     const ui::DialogToolkit& toolkit = context.Toolkit;
     toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);

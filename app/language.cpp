@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include "files/regular_file.h"
+#include "model/problem_store.h"
 
 namespace quillon::app {
 
@@ -19,7 +20,7 @@ std::string ReadLanguageFile(const std::filesystem::path& file) {
     if (line.find_first_not_of(' ') == std::string::npos) {
         return std::string(EnglishLanguage);
     }
-    return line.substr(0, LanguageCodeWidth);
+    return model::CutToWidth(line, static_cast<int>(LanguageCodeWidth));
 }
 
 }  // namespace quillon::app

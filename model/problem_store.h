@@ -28,7 +28,8 @@ struct GeneralData {
     int LoadedTopologyInput = 0;
     int MaxIncidentElements = 0;
     int InitialTimePoint = 0;
-    // Held without the blank padding of the file widths; the setters cut to width.
+    // Held without the blank padding of the file widths. The title is cut to its width in whole
+    // characters; the file name is held whole, however long.
     std::string ProblemTitle = "My Problem";
     std::string GeometryFileName = ".dat";
 };

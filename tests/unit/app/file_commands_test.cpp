@@ -53,7 +53,7 @@ TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
     context.Toolkit.SetLogical(dialog, main_dialog::View, false, ui::ENABLED);
     context.Toolkit.SetLogical(dialog, main_dialog::Create, false, ui::ENABLED);
 
-    chooser.Answers = {"/work/Dat/a.dat", std::nullopt, "/work/Dat/b.dat"};
+    chooser.Answers = {"/work/Dat/a.dat", std::nullopt, "/work/Dat/b.dat", "/work/Dat/c\nd.dat"};
     for (int use = 0; use < 3; ++use) {
         SelectGeometryFile(context, dialog);
     }
@@ -71,6 +71,11 @@ TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
     EXPECT_TRUE(context.Toolkit.GetLogical(dialog, main_dialog::View, ui::ENABLED));
     EXPECT_FALSE(context.Toolkit.GetLogical(dialog, main_dialog::Create, ui::ENABLED))
         << "no counts yet";
+
+    // The name is what its one-line field shows, also for a name with a line break in it.
+    SelectGeometryFile(context, dialog);
+    EXPECT_EQ(context.Store.General.GeometryFileName, "/work/Dat/c d.dat");
+    EXPECT_EQ(context.Toolkit.GetText(dialog, main_dialog::FileName), "/work/Dat/c d.dat");
 }
 
 TEST(TrimmedFileName, DropsPaddingAndEverythingFromANul) {

@@ -29,6 +29,7 @@ TEST(Language, FirstLineOfTheFileCutTo20WithEnglishWhenThereIsNone) {
         {"Romanian\nEnglish\n", "Romanian"},
         {"romanian\r\n", "romanian"},
         {"A language name longer than twenty", "A language name long"},
+        {"Limba română, aleasă de utilizator", "Limba română, aleasă"},  // whole characters
         {"", "English"},
         {"   \n", "English"},
         {"\nRomanian\n", "English"},
