@@ -61,7 +61,8 @@ void QtDesk::Tick() {
                                : box->icon() == QMessageBox::Warning ? ui::MessageKind::Prompt
                                                                      : ui::MessageKind::Information;
         ui::MessageAnswer answer =
-            executor_.OnMessage(box->windowTitle().toStdString(), box->text().toStdString(), kind);
+            executor_.OnMessage(box->windowTitle().toStdString(),
+                                box->property("messageText").toString().toStdString(), kind);
         if (answer == ui::MessageAnswer::Close) {
             QTest::keyClick(box, Qt::Key_Escape);
             return;

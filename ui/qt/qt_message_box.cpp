@@ -25,6 +25,26 @@ void WidenForCaption(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// A box wraps its text only where a line may break, so a long path would run off its edge. A
+// zero-width space after every '/', and within any longer run that has no break, lets it wrap
+// there too without showing anything.
+QString Wrappable(const QString& text) {
+    constexpr int LongestRun = 40;
+    const QChar breakHere(0x200B);
+    QString wrappable;
+    int run = 0;
+    for (const QChar c : text) {
+        wrappable += c;
+        if (c.isSpace()) {
+            run = 0;
+        } else if (!c.isHighSurrogate() && (c == '/' || ++run >= LongestRun)) {
+            wrappable += breakHere;
+            run = 0;
+        }
+    }
+    return wrappable;
+}
+
 }  // namespace
 
 MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view text,
@@ -37,9 +57,12 @@ MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view t
         icon = QMessageBox::Warning;
         buttons = QMessageBox::Yes | QMessageBox::No;
     }
+    const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QMessageBox box(icon, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), buttons);
+                    Wrappable(message), buttons);
     box.setTextFormat(Qt::PlainText);
+    // The text as given, for whoever reads the box rather than looks at it.
+    box.setProperty("messageText", message);
     if (kind == MessageKind::Prompt) {
         box.setEscapeButton(onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     }

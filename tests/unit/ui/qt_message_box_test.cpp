@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "ui/qt/qt_platform.h"
+
+namespace quillon::ui::qt {
+namespace {
+
+// Runs `look` on the box once it is shown, then lets `answer` close it.
+void WhenShown(std::function<void(QMessageBox&)> look, std::function<void(QMessageBox&)> answer) {
+    QTimer::singleShot(0, [look, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        look(*box);
+        answer(*box);
+    });
+}
+
+TEST(QtMessageBox, ALongPathWrapsInsideTheBoxAndKeepsItsText) {
+    const std::string path = "/home/engineer/" + std::string(200, 'x') + "/bridge.dat";
+    const std::string text = "Created File: " + path + "\nWARNING: ERRORS in Inputed Data!";
+    WhenShown(
+        [&text](QMessageBox& box) {
+            EXPECT_EQ(box.property("messageText").toString().toStdString(), text);
+            auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            const QFontMetrics metrics(label->font());
+            // Every character is there, and no line is wider than the box shows.
+            EXPECT_EQ(label->text().remove(QChar(0x200B)).toStdString(), text);
+            EXPECT_LT(box.width(), metrics.horizontalAdvance(QString(200, 'x')));
+            EXPECT_LE(label->geometry().right(), box.width());
+            EXPECT_GE(label->height(), 5 * metrics.lineSpacing());
+        },
+        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+    QtMessageBox().Show("Create Message", text, MessageKind::Information);
+}
+
+TEST(QtMessageBox, EscapeGivesTheAnswerThatLosesNothing) {
+    for (const MessageAnswer onClose : {MessageAnswer::Yes, MessageAnswer::No}) {
+        WhenShown([](QMessageBox&) {},
+                  [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        EXPECT_EQ(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose);
+    }
+}
+
+}  // namespace
+}  // namespace quillon::ui::qt
