@@ -71,6 +71,20 @@ void BM_PrepareNodeTablesGrowing(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareNodeTablesGrowing)->Unit(benchmark::kMillisecond);
 
+// A digit erased and typed again: the records beyond the lowered count are kept, so neither
+// keystroke moves or allocates anything.
+void BM_PrepareNodeTablesLoweredAndRaised(benchmark::State& state) {
+    model::ProblemStore store = Chain();
+    for (auto _ : state) {
+        store.General.NodeCount = Nodes / 10;
+        app::PrepareNodeTables(store);
+        store.General.NodeCount = Nodes;
+        app::PrepareNodeTables(store);
+        benchmark::DoNotOptimize(store.NodeTable.size());
+    }
+}
+BENCHMARK(BM_PrepareNodeTablesLoweredAndRaised);
+
 // Everything the dialog does per keystroke once an end-node file has been loaded.
 void BM_LoadedFileTopologyStepEndNodes(benchmark::State& state) {
     model::ProblemStore store = Chain();
