@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace quillon::model {
@@ -158,6 +159,73 @@ std::int64_t ExponentValue(std::string_view digits, bool negative) {
     return negative ? -value : value;
 }
 
+// The parts of a decimal number in a text: an optional sign, digits with an optional point, and
+// an exponent, introduced by one of the given letters and an optional sign, only when digits
+// follow it.
+struct DecimalText {
+    bool Negative = false;
+    const char* Begin = nullptr;           // the first digit or point, past the sign
+    const char* End = nullptr;             // past the number
+    const char* ExponentLetter = nullptr;  // End when there is no exponent
+    std::string_view Integer;
+    std::string_view Fraction;
+    std::string_view ExponentDigits;
+    bool NegativeExponent = false;
+
+    bool HasDigits() const { return !Integer.empty() || !Fraction.empty(); }
+
+    // Whether the value is 1 or more in magnitude, told from the place of its first non-zero
+    // digit and the exponent, for a value beyond what a double holds in either direction.
+    bool AtLeastOne() const {
+        const std::size_t inInteger = Integer.find_first_not_of('0');
+        const std::size_t inFraction = Fraction.find_first_not_of('0');
+        if (inInteger == std::string_view::npos && inFraction == std::string_view::npos) {
+            return false;  // zero digits stay zero whatever the exponent
+        }
+        const std::int64_t leading = inInteger != std::string_view::npos
+                                         ? static_cast<std::int64_t>(Integer.size() - inInteger) - 1
+                                         : -static_cast<std::int64_t>(inFraction) - 1;
+        return leading + ExponentValue(ExponentDigits, NegativeExponent) >= 0;
+    }
+};
+
+DecimalText ScanDecimal(std::string_view text, std::size_t i, std::string_view exponentLetters) {
+    DecimalText number;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number.Negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t numberStart = i;
+    const std::size_t integerEnd = SkipDigits(text, numberStart);
+    std::size_t fractionStart = integerEnd;
+    std::size_t fractionEnd = integerEnd;
+    if (integerEnd < text.size() && text[integerEnd] == '.') {
+        fractionStart = integerEnd + 1;
+        fractionEnd = SkipDigits(text, fractionStart);
+    }
+    number.Integer = text.substr(numberStart, integerEnd - numberStart);
+    number.Fraction = text.substr(fractionStart, fractionEnd - fractionStart);
+    std::size_t numberEnd = fractionEnd;
+    const std::size_t letter = numberEnd;
+    if (numberEnd < text.size() &&
+        exponentLetters.find(text[numberEnd]) != std::string_view::npos) {
+        std::size_t k = numberEnd + 1;
+        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
+            number.NegativeExponent = text[k] == '-';
+            ++k;
+        }
+        const std::size_t digitsEnd = SkipDigits(text, k);
+        if (digitsEnd > k) {
+            number.ExponentDigits = text.substr(k, digitsEnd - k);
+            numberEnd = digitsEnd;
+        }
+    }
+    number.Begin = text.data() + numberStart;
+    number.End = text.data() + numberEnd;
+    number.ExponentLetter = numberEnd == letter ? number.End : text.data() + letter;
+    return number;
+}
+
 }  // namespace
 
 int DigitCount(int n) {
@@ -246,73 +314,66 @@ std::int64_t TextToInteger(std::string_view text) {
 }
 
 float TextToReal(std::string_view text) {
-    std::size_t i = SkipLeadingSpace(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t numberStart = i;
-    const std::size_t integerEnd = SkipDigits(text, numberStart);
-    std::size_t fractionStart = integerEnd;
-    std::size_t fractionEnd = integerEnd;
-    if (integerEnd < text.size() && text[integerEnd] == '.') {
-        fractionStart = integerEnd + 1;
-        fractionEnd = SkipDigits(text, fractionStart);
-    }
-    const std::size_t integerDigits = integerEnd - numberStart;
-    const std::size_t fractionDigits = fractionEnd - fractionStart;
-    if (integerDigits + fractionDigits == 0) {
+    const DecimalText number = ScanDecimal(text, SkipLeadingSpace(text), "eE");
+    if (!number.HasDigits()) {
         return 0;
     }
-    std::size_t numberEnd = fractionEnd;
-
-    // An exponent is part of the number only when digits follow its letter and sign.
-    std::string_view exponentDigits;
-    bool negativeExponent = false;
-    if (numberEnd < text.size() && (text[numberEnd] == 'e' || text[numberEnd] == 'E')) {
-        std::size_t k = numberEnd + 1;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) {
-            negativeExponent = text[k] == '-';
-            ++k;
-        }
-        const std::size_t digitsEnd = SkipDigits(text, k);
-        if (digitsEnd > k) {
-            exponentDigits = text.substr(k, digitsEnd - k);
-            numberEnd = digitsEnd;
-        }
-    }
-
     // The sign is applied afterwards: from_chars takes no '+'.
     double value = 0;
-    const char* begin = text.data() + numberStart;
-    const char* end = text.data() + numberEnd;
-    const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    const auto [ptr, ec] =
+        std::from_chars(number.Begin, number.End, value, std::chars_format::general);
     (void)ptr;
     constexpr double Largest = std::numeric_limits<float>::max();
     if (ec == std::errc::result_out_of_range) {
-        // Beyond double in either direction; which one follows from the place of the first
-        // non-zero digit and the exponent.
-        const std::string_view integerPart = text.substr(numberStart, integerDigits);
-        const std::string_view fractionPart = text.substr(fractionStart, fractionDigits);
-        const std::size_t inInteger = integerPart.find_first_not_of('0');
-        const std::size_t inFraction = fractionPart.find_first_not_of('0');
-        if (inInteger == std::string_view::npos && inFraction == std::string_view::npos) {
-            value = 0;  // zero digits stay zero whatever the exponent
-        } else {
-            const std::int64_t leading =
-                inInteger != std::string_view::npos
-                    ? static_cast<std::int64_t>(integerPart.size() - inInteger) - 1
-                    : -static_cast<std::int64_t>(inFraction) - 1;
-            const bool huge = leading + ExponentValue(exponentDigits, negativeExponent) >= 0;
-            value = huge ? Largest : 0.0;
-        }
+        value = number.AtLeastOne() ? Largest : 0.0;
     }
     // A value past the float range would make the conversion undefined; it is held at the
     // largest float of its sign instead of becoming an infinity no file can carry.
     value = std::min(value, Largest);
     const auto result = static_cast<float>(value);
-    return negative ? -result : result;
+    return number.Negative ? -result : result;
+}
+
+std::optional<int> ExactTextToInteger(std::string_view text) {
+    const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
+    const std::size_t digits = hasSign ? 1 : 0;
+    if (digits == text.size() || SkipDigits(text, digits) != text.size()) {
+        return std::nullopt;
+    }
+    // from_chars takes a minus sign only.
+    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<float> ExactTextToReal(std::string_view text) {
+    const DecimalText number = ScanDecimal(text, 0, "eEdD");
+    if (!number.HasDigits() || number.End != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    // from_chars knows E only: the number again with its exponent letter as E.
+    std::string plain(number.Begin, number.ExponentLetter);
+    if (number.ExponentLetter != number.End) {
+        plain += 'E';
+        plain.append(number.ExponentLetter + 1, number.End);
+    }
+    float value = 0;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                           std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (number.AtLeastOne()) {
+            return std::nullopt;  // no float holds it
+        }
+        value = 0;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return number.Negative ? -value : value;
 }
 
 }  // namespace quillon::model

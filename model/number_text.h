@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,5 +43,16 @@ std::int64_t TextToInteger(std::string_view text);
 // when digits follow it. A value beyond the float range gives the largest float of its sign; a
 // value too small even for the smallest float gives zero.
 float TextToReal(std::string_view text);
+
+// A whole text as an integer of the file's free format: an optional sign and decimal digits,
+// nothing else. Nothing when it is not one or does not fit 32 bits.
+std::optional<int> ExactTextToInteger(std::string_view text);
+
+// A whole text as a real of the file's free format: an optional sign, digits with an optional
+// point (at least one digit), and an optional exponent introduced by E or D in either case,
+// with an optional sign and at least one digit. The float nearest to it; a value too small for
+// any float gives zero of its sign. Nothing when the text is not such a real or no float holds
+// its value.
+std::optional<float> ExactTextToReal(std::string_view text);
 
 }  // namespace quillon::model
