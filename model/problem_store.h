@@ -77,6 +77,15 @@ struct BasicUnitTexts {
     std::string Force;
 };
 
+// The units built from the basic ones (see DeriveUnits).
+struct DerivedUnitTexts {
+    std::string Stress;
+    std::string ElasticityModulus;
+    std::string GravityAcceleration;
+    std::string MassDensity;
+    std::string LinearDeformation;
+};
+
 // The whole problem in memory: committed tables, their working copies, the section marks,
 // the unit texts and the status flags. An empty table has not been created yet.
 struct ProblemStore {
@@ -97,6 +106,7 @@ struct ProblemStore {
     int WaysPerNode = 0;
 
     BasicUnitTexts Units;
+    DerivedUnitTexts DerivedUnits;
 
     // Something a Create would write differently has changed since start-up, the last
     // successful Create or the last load.
