@@ -14,6 +14,7 @@
 #include "app/table_preparation.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/elastic_supports_dialog.h"
+#include "dialogs/element_groups_dialog.h"
 #include "dialogs/end_nodes_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
@@ -131,7 +132,10 @@ void MainDialog::Register() {
     });
     // The input dialogs open from these buttons as they are built; until then a click must
     // neither end the main dialog nor do anything else.
-    for (int control : {Elem, Mat, Units}) {
+    toolkit_.SetCallback(dialog_, Elem, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenElementGroupsDialog(context_.ForDialogs());
+    });
+    for (int control : {Mat, Units}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }

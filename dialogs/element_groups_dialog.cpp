@@ -1,0 +1,261 @@
+#include "dialogs/element_groups_dialog.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "dialogs/saved_changes.h"
+#include "geometry_file/free_format.h"
+#include "model/number_text.h"
+#include "model/record_checks.h"
+
+namespace quillon::dialogs {
+
+namespace {
+
+constexpr int TemplateId = 103;
+constexpr int FromTo = 1045;
+constexpr int RangeHint = 1119;
+constexpr int AreaField = 1047;
+constexpr int AreaUnit = 1093;
+constexpr int ForceField = 1048;
+constexpr int ForceUnit = 1094;
+constexpr int Add = 1073;
+constexpr int ProcessedList = 1067;
+constexpr int Remove = 1081;
+constexpr int Save = 1089;
+
+constexpr std::string_view Caption = "Elements Message";
+constexpr ui::BilingualText WrongFromTo{"Wrong \"From\" or \"To\" Element.",
+                                        "Element \"From\" sau \"To\" eronat."};
+constexpr ui::BilingualText FromAfterTo{"\"From\" Element must be < \"To\" Element",
+                                        "Elementul \"From\" trebuie sa fie < Elemntul \"To\""};
+constexpr ui::BilingualText InvalidArea{"Invalid value for 'Area'",
+                                        "Valoare invalida pentru 'Area'"};
+constexpr ui::BilingualText TooManyGroups{"Too many Element Groups: at most ",
+                                          "Prea multe grupe de elemente: cel mult "};
+constexpr std::string_view SavedMark = " +";
+
+struct Group {
+    int From = 0;
+    int To = 0;
+};
+
+// From and To need both values of the free-format read; anything less gives both 0.
+Group ReadGroup(std::string_view text) {
+    geometry_file::FreeFormatRead read(text);
+    const std::optional<int> from = read.Integer();
+    const std::optional<int> to = read.Integer();
+    if (!from || !to) {
+        return {};
+    }
+    return {*from, *to};
+}
+
+std::string GroupItem(const Group& group) {
+    return model::IntegerText(group.From) + " - " + model::IntegerText(group.To);
+}
+
+void CopyGroupFields(const model::ElementRecord& from, model::ElementRecord& to) {
+    to.GroupFrom = from.GroupFrom;
+    to.GroupTo = from.GroupTo;
+    to.Area = from.Area;
+    to.InitialAxialForce = from.InitialAxialForce;
+}
+
+bool SameGroupFields(const model::ElementRecord& a, const model::ElementRecord& b) {
+    return a.GroupFrom == b.GroupFrom && a.GroupTo == b.GroupTo && a.Area == b.Area &&
+           a.InitialAxialForce == b.InitialAxialForce;
+}
+
+class ElementGroupsDialog {
+  public:
+    explicit ElementGroupsDialog(const DialogContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          store_(context.Store),
+          elements_(std::min({std::max(store_.General.ElementCount, 0), store_.ElementTable.size(),
+                              store_.ElementWorkTable.size()})) {}
+
+    void Open();
+
+  private:
+    // The groups in use, never more than the rows the tables hold.
+    int GroupCount() const { return std::clamp(store_.ElementGroupCount, 0, elements_); }
+    void OnSelect();
+    void OnAdd();
+    void OnRemove();
+    void OnSave();
+    void IndexUnsavedItems();
+    void ShowError(const ui::BilingualText& text) {
+        context_.Show(Caption, text, ui::MessageKind::Error);
+    }
+
+    const DialogContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    model::ProblemStore& store_;
+    const int elements_;
+    ui::Dialog dialog_;
+    SavedChanges saved_;
+    // The number of groups the committed table holds.
+    int committedCount_ = 0;
+    // Where each listed group text not yet saved stands, so that ADD finds the group it replaces
+    // without reading the whole list.
+    std::unordered_map<std::string, int> positions_;
+};
+
+void ElementGroupsDialog::Open() {
+    toolkit_.InitDialog(TemplateId, dialog_);
+    toolkit_.SetCallback(dialog_, TemplateId, ui::CommonInitCallback(context_.Images));
+    const auto on = [this](int control, void (ElementGroupsDialog::*action)()) {
+        toolkit_.SetCallback(dialog_, control, [this, action](ui::Dialog&, int, ui::CallbackKind) {
+            (this->*action)();
+        });
+    };
+    on(ProcessedList, &ElementGroupsDialog::OnSelect);
+    on(Add, &ElementGroupsDialog::OnAdd);
+    on(Remove, &ElementGroupsDialog::OnRemove);
+    on(Save, &ElementGroupsDialog::OnSave);
+    toolkit_.SetInteger(dialog_, ProcessedList, elements_, ui::ITEM_COUNT);
+    // Edits left unsaved by an earlier opening are dropped.
+    for (int row = 1; row <= elements_; ++row) {
+        CopyGroupFields(store_.ElementTable[row], store_.ElementWorkTable[row]);
+    }
+    for (int g = 1; g <= GroupCount(); ++g) {
+        const model::ElementRecord& row = store_.ElementWorkTable[g];
+        toolkit_.SetText(dialog_, ProcessedList, GroupItem({row.GroupFrom, row.GroupTo}), g);
+    }
+    IndexUnsavedItems();
+    toolkit_.SetText(dialog_, AreaUnit, store_.Units.Area, ui::TITLE);
+    toolkit_.SetText(dialog_, ForceUnit, store_.Units.Force, ui::TITLE);
+    toolkit_.SetText(
+        dialog_, RangeHint,
+        "Range: 1 - " + model::IntegerText(elements_) + "\nSeparators: Space(s); Comma.");
+    committedCount_ = GroupCount();
+    saved_.RunModal(context_, dialog_, Caption);
+    toolkit_.ReleaseDialog(dialog_);
+    // Dropped changes take the count of groups along: a group count raised or lowered and never
+    // saved would make the file show a group of nothing, or lose its last saved group.
+    if (!saved_.Saved()) {
+        store_.ElementGroupCount = committedCount_;
+    }
+}
+
+void ElementGroupsDialog::IndexUnsavedItems() {
+    positions_.clear();
+    for (int g = 1; g <= GroupCount(); ++g) {
+        std::string item = toolkit_.GetText(dialog_, ProcessedList, g);
+        if (!item.ends_with(SavedMark)) {
+            positions_.emplace(std::move(item), g);
+        }
+    }
+}
+
+void ElementGroupsDialog::OnSelect() {
+    const int g = toolkit_.GetInteger(dialog_, ProcessedList, 1);
+    if (g < 1 || g > elements_) {
+        return;
+    }
+    const model::ElementRecord& row = store_.ElementWorkTable[g];
+    toolkit_.SetText(dialog_, FromTo,
+                     model::IntegerText(row.GroupFrom) + "  " + model::IntegerText(row.GroupTo));
+    toolkit_.SetText(dialog_, AreaField, model::RealDisplayText(row.Area));
+    toolkit_.SetText(dialog_, ForceField, model::RealDisplayText(row.InitialAxialForce));
+}
+
+void ElementGroupsDialog::OnAdd() {
+    const Group group = ReadGroup(toolkit_.GetText(dialog_, FromTo));
+    if (group.From <= 0 || group.To <= 0 || group.From > elements_ || group.To > elements_) {
+        ShowError(WrongFromTo);
+        return;
+    }
+    if (group.From > group.To) {
+        ShowError(FromAfterTo);
+        return;
+    }
+    // The whole text: a number is never read from a cut of it.
+    const float area = model::TextToReal(toolkit_.GetText(dialog_, AreaField));
+    if (!(area > 0)) {
+        ShowError(InvalidArea);
+        return;
+    }
+    const float force = model::TextToReal(toolkit_.GetText(dialog_, ForceField));
+    std::string item = GroupItem(group);
+    int g = 0;
+    if (const auto found = positions_.find(item); found != positions_.end()) {
+        g = found->second;
+    } else if (GroupCount() >= elements_) {
+        context_.Messages.Show(
+            Caption,
+            std::string(TooManyGroups.In(context_.LanguageCode)) + model::IntegerText(elements_),
+            ui::MessageKind::Error);
+        return;
+    } else {
+        g = GroupCount() + 1;
+        store_.ElementGroupCount = g;
+        positions_.emplace(item, g);
+    }
+    model::ElementRecord& row = store_.ElementWorkTable[g];
+    row.GroupFrom = group.From;
+    row.GroupTo = group.To;
+    row.Area = area;
+    row.InitialAxialForce = force;
+    toolkit_.SetText(dialog_, ProcessedList, item, g);
+    saved_.MarkChanged();
+}
+
+void ElementGroupsDialog::OnRemove() {
+    const int count = GroupCount();
+    if (count == 0) {
+        return;
+    }
+    const int selected = toolkit_.GetInteger(dialog_, ProcessedList, 1);
+    // Nothing selected removes the first group, an empty slot the last.
+    const int removed = selected < 1 ? 1 : std::min(selected, count);
+    for (int p = removed; p < count; ++p) {
+        CopyGroupFields(store_.ElementWorkTable[p + 1], store_.ElementWorkTable[p]);
+        toolkit_.SetText(dialog_, ProcessedList, toolkit_.GetText(dialog_, ProcessedList, p + 1),
+                         p);
+    }
+    CopyGroupFields(model::ElementRecord{}, store_.ElementWorkTable[count]);
+    toolkit_.SetText(dialog_, ProcessedList, "", count);
+    store_.ElementGroupCount = count - 1;
+    IndexUnsavedItems();
+    saved_.MarkChanged();
+}
+
+void ElementGroupsDialog::OnSave() {
+    const int count = GroupCount();
+    if (count != committedCount_) {
+        committedCount_ = count;
+        store_.ProblemChanged = true;
+    }
+    for (int g = 1; g <= count; ++g) {
+        const model::ElementRecord& working = store_.ElementWorkTable[g];
+        model::ElementRecord& committed = store_.ElementTable[g];
+        if (!SameGroupFields(working, committed)) {
+            CopyGroupFields(working, committed);
+            store_.ProblemChanged = true;
+        }
+        std::string item = toolkit_.GetText(dialog_, ProcessedList, g);
+        if (item.find('+') == std::string::npos) {
+            item.erase(item.find_last_not_of(' ') + 1);
+            toolkit_.SetText(dialog_, ProcessedList, item + std::string(SavedMark), g);
+        }
+    }
+    // The row after the last group ends the list of groups in the committed table.
+    if (count < elements_) {
+        CopyGroupFields(model::ElementRecord{}, store_.ElementTable[count + 1]);
+    }
+    positions_.clear();
+    saved_.MarkSaved();
+}
+
+}  // namespace
+
+void OpenElementGroupsDialog(const DialogContext& context) {
+    ElementGroupsDialog(context).Open();
+}
+
+}  // namespace quillon::dialogs
