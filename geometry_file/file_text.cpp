@@ -53,6 +53,13 @@ void AppendCounts(std::string& text, const model::GeneralData& general, const Fi
                          "   " + IntegerText(general.InitialTimePoint, widths.Time));
 }
 
+// A title that begins with "//" would be taken for a comment when the file is read, and every
+// later line for the one before it; one blank in front keeps it a title.
+std::string TitleLine(std::string_view title) {
+    const std::string_view trimmed = TrimmedText(title);
+    return trimmed.starts_with("//") ? " " + std::string(trimmed) : std::string(trimmed);
+}
+
 void AppendUnits(std::string& text, const model::BasicUnitTexts& units, const FileTexts& texts) {
     AppendLine(text, texts.BasicUnits);
     AppendLine(text, TrimmedText(units.Length));
@@ -107,7 +114,7 @@ std::string GeometryFileText(const ProblemStore& store, const SectionErrors& err
     std::string text;
     AppendHeader(text, errors, texts);
     AppendLine(text, "//");
-    AppendLine(text, TrimmedText(general.ProblemTitle));
+    AppendLine(text, TitleLine(general.ProblemTitle));
     AppendCounts(text, general, widths);
     AppendRestraints(text, store, widths);
     AppendElasticSupports(text, store, widths, texts);

@@ -1,0 +1,473 @@
+#include "geometry_file/reader.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "geometry_file/free_format.h"
+#include "model/record_checks.h"
+#include "model/unit_derivation.h"
+
+namespace quillon::geometry_file {
+
+namespace {
+
+using model::ElementRecord;
+using model::MaterialRecord;
+using model::NodeRecord;
+using model::OneBasedTable;
+using model::ProblemStore;
+
+constexpr int TitleWidth = model::ProblemTitleWidth;
+
+// One free-format read of a list: it starts on the next line and runs on over the following
+// lines while the list is not filled; the rest of the last line used is dropped. Once a value
+// fails to convert, or the text ends, every further item gives nothing.
+class ListRead {
+  public:
+    explicit ListRead(LineReader& lines) : lines_(lines) {}
+
+    std::optional<int> Integer() { return Take(&FreeFormatRead::Integer); }
+    std::optional<float> Real() { return Take(&FreeFormatRead::Real); }
+    // The line the list began on; 0 when the text had ended.
+    int FirstLine() const { return firstLine_; }
+
+  private:
+    template <class Number>
+    std::optional<Number> Take(std::optional<Number> (FreeFormatRead::*item)()) {
+        for (;;) {
+            if (!current_) {
+                if (ended_ || !NextLine()) {
+                    return std::nullopt;
+                }
+            }
+            if (std::optional<Number> value = ((*current_).*item)()) {
+                return value;
+            }
+            if (current_->Failed()) {
+                ended_ = true;
+                return std::nullopt;
+            }
+            current_.reset();  // the line ran out: the list goes on on the next one
+        }
+    }
+
+    bool NextLine() {
+        const std::optional<std::string_view> line = lines_.Next();
+        if (!line) {
+            ended_ = true;
+            return false;
+        }
+        if (firstLine_ == 0) {
+            firstLine_ = lines_.Number();
+        }
+        current_.emplace(*line);
+        return true;
+    }
+
+    LineReader& lines_;
+    std::optional<FreeFormatRead> current_;
+    bool ended_ = false;
+    int firstLine_ = 0;
+};
+
+// The highest index marked, as the section marks hold it: 0 when none.
+class Marks {
+  public:
+    void Mark(int index) { highest_ = std::max(highest_, index); }
+    int Highest() const { return highest_; }
+
+  private:
+    int highest_ = 0;
+};
+
+class Reader {
+  public:
+    Reader(LineReader& lines, LoadedProblem& loaded)
+        : lines_(lines), loaded_(loaded), store_(loaded.Store), general_(store_.General) {}
+
+    bool ReadUpToTables(const CountsCheck& fits);
+    void ReadNodeSections();
+    void ReadElementSections();
+
+  private:
+    bool ReadTitle();
+    bool ReadCounts();
+    void ReadRestraints();
+    void ReadElasticSupports();
+    bool ReadUnits();
+    void MakeTables();
+    void ReadCoordinates();
+    void ReadIncidentTopology();
+    void ReadEndNodes();
+    void ReadElementData();
+    void ReadMaterials();
+
+    int DofCount() const { return general_.DofPerNode; }
+    bool IsNode(int n) const { return n >= 1 && n <= general_.NodeCount; }
+    bool IsElement(int e) const { return e >= 1 && e <= general_.ElementCount; }
+    void PassOver(int line, std::string reason) {
+        loaded_.PassedOver.push_back({line, std::move(reason)});
+    }
+
+    LineReader& lines_;
+    LoadedProblem& loaded_;
+    ProblemStore& store_;
+    model::GeneralData& general_;
+    // The supports of each node until the tables exist: a restraint flag and an elastic
+    // constant per degree of freedom.
+    std::vector<std::array<int, 3>> restraints_;
+    std::vector<std::array<float, 3>> elastic_;
+};
+
+bool Reader::ReadTitle() {
+    for (;;) {
+        const std::optional<std::string_view> line = lines_.Next();
+        if (!line) {
+            return false;
+        }
+        if (!line->starts_with("//")) {
+            general_.ProblemTitle = model::CutToWidth(*line, TitleWidth);
+            return true;
+        }
+    }
+}
+
+bool Reader::ReadCounts() {
+    ListRead read(lines_);
+    std::array<int, 6> counts{};
+    for (int& count : counts) {
+        const std::optional<int> value = read.Integer();
+        if (!value) {
+            return false;
+        }
+        count = *value;
+    }
+    general_.NodeCount = counts[0];
+    general_.ElementCount = counts[1];
+    general_.DofPerNode = counts[2];
+    general_.LoadedTopologyInput = counts[3];
+    general_.TopologyInput = counts[3];
+    general_.MaxIncidentElements = counts[4];
+    general_.InitialTimePoint = counts[5];
+    return general_.NodeCount >= 0 && general_.ElementCount >= 0 &&
+           general_.MaxIncidentElements >= 0 &&
+           (general_.DofPerNode == 2 || general_.DofPerNode == 3);
+}
+
+void Reader::ReadRestraints() {
+    restraints_.assign(static_cast<std::size_t>(general_.NodeCount) + 1, {});
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> first = read.Integer();
+        const std::optional<int> last = read.Integer();
+        std::array<int, 3> flags{};
+        bool whole = first && last;
+        for (int d = 0; d < DofCount() && whole; ++d) {
+            const std::optional<int> flag = read.Integer();
+            whole = flag.has_value();
+            flags[static_cast<std::size_t>(d)] = flag.value_or(0);
+        }
+        if (!whole) {
+            return;
+        }
+        if (!IsNode(*first) || !IsNode(*last)) {
+            PassOver(read.FirstLine(), "restraint of a node beyond the nodes");
+            continue;
+        }
+        for (int node = *first; node <= *last; ++node) {
+            restraints_[static_cast<std::size_t>(node)] = flags;
+        }
+    }
+}
+
+void Reader::ReadElasticSupports() {
+    elastic_.assign(static_cast<std::size_t>(general_.NodeCount) + 1, {});
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> node = read.Integer();
+        std::array<float, 3> constants{};
+        bool whole = node.has_value();
+        for (int d = 0; d < DofCount() && whole; ++d) {
+            const std::optional<float> constant = read.Real();
+            whole = constant.has_value();
+            constants[static_cast<std::size_t>(d)] = constant.value_or(0);
+        }
+        if (!whole) {
+            return;
+        }
+        if (!IsNode(*node)) {
+            PassOver(read.FirstLine(), "elastic support of a node beyond the nodes");
+            continue;
+        }
+        elastic_[static_cast<std::size_t>(*node)] = constants;
+    }
+}
+
+bool Reader::ReadUnits() {
+    for (std::string* unit : {&store_.Units.Length, &store_.Units.Area, &store_.Units.Force}) {
+        const std::optional<std::string_view> line = lines_.Next();
+        if (!line) {
+            return false;
+        }
+        *unit = model::CutToWidth(*line, model::UnitTextWidth);
+    }
+    store_.DerivedUnits = model::DeriveUnits(store_.Units);
+    return true;
+}
+
+void Reader::MakeTables() {
+    const int nodes = general_.NodeCount;
+    const bool incident = general_.TopologyInput == 0;
+    store_.WaysPerNode = incident ? general_.MaxIncidentElements / 2 : 0;
+    if (nodes >= 1) {
+        NodeRecord blank;
+        blank.Ways.assign(static_cast<std::size_t>(store_.WaysPerNode), model::Way{-1, -1});
+        store_.NodeTable = OneBasedTable<NodeRecord>(nodes, blank);
+        store_.NodeWorkTable = OneBasedTable<NodeRecord>(nodes, blank);
+    }
+    if (general_.ElementCount >= 1) {
+        store_.ElementTable = OneBasedTable<ElementRecord>(general_.ElementCount);
+        store_.ElementWorkTable = OneBasedTable<ElementRecord>(general_.ElementCount);
+    }
+    store_.MaterialTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
+    store_.MaterialWorkTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
+    for (int node = 1; node <= nodes; ++node) {
+        NodeRecord& record = store_.NodeTable[node];
+        const auto index = static_cast<std::size_t>(node);
+        std::copy_n(restraints_[index].begin(), DofCount(), record.Restraint.begin());
+        std::copy_n(elastic_[index].begin(), DofCount(), record.ElasticConstant.begin());
+        record.ElasticSupportFlag = model::HasElasticSupport(record, DofCount());
+    }
+    restraints_ = {};
+    elastic_ = {};
+    general_.RestrainedNodeCount = model::RestrainedNodes(store_);
+    general_.ElasticSupportCount = model::ElasticSupportNodes(store_);
+}
+
+void Reader::ReadCoordinates() {
+    Marks marks;
+    std::vector<bool> given(static_cast<std::size_t>(general_.NodeCount) + 1, false);
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> node = read.Integer();
+        std::array<float, 3> xyz{};
+        bool whole = node.has_value();
+        for (int c = 0; c < DofCount() && whole; ++c) {
+            const std::optional<float> value = read.Real();
+            whole = value.has_value();
+            xyz[static_cast<std::size_t>(c)] = value.value_or(0);
+        }
+        if (!whole) {
+            break;
+        }
+        if (!IsNode(*node)) {
+            PassOver(read.FirstLine(), "coordinates of a node beyond the nodes");
+            continue;
+        }
+        store_.NodeTable[*node].Coordinate = xyz;
+        given[static_cast<std::size_t>(*node)] = true;
+        marks.Mark(*node);
+    }
+    store_.CoordinatesMark = marks.Highest();
+    for (int node = 1; node <= general_.NodeCount; ++node) {
+        if (!given[static_cast<std::size_t>(node)]) {
+            std::fill_n(store_.NodeTable[node].Coordinate.begin(), DofCount(), model::NotGiven);
+        }
+    }
+}
+
+void Reader::ReadIncidentTopology() {
+    Marks marks;
+    const int ways = store_.WaysPerNode;
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> node = read.Integer();
+        if (!node) {
+            break;
+        }
+        // A node beyond the nodes has its pairs read all the same, so that its line is used up.
+        model::Way scratch;
+        const bool inTable = IsNode(*node);
+        if (inTable) {
+            marks.Mark(*node);
+        } else {
+            PassOver(read.FirstLine(), "ways of a node beyond the nodes");
+        }
+        bool whole = true;
+        for (int w = 0; w < ways && whole; ++w) {
+            model::Way& way =
+                inTable ? store_.NodeTable[*node].Ways[static_cast<std::size_t>(w)] : scratch;
+            for (int* element : {&way.LeftElement, &way.RightElement}) {
+                const std::optional<int> value = whole ? read.Integer() : std::nullopt;
+                whole = value.has_value();
+                if (whole) {
+                    *element = *value;
+                }
+            }
+        }
+        if (!whole) {
+            break;
+        }
+    }
+    store_.NodeTopologyMark = marks.Highest();
+}
+
+void Reader::ReadEndNodes() {
+    Marks marks;
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> element = read.Integer();
+        if (!element) {
+            break;
+        }
+        ElementRecord scratch;
+        const bool inTable = IsElement(*element);
+        if (inTable) {
+            marks.Mark(*element);
+        } else {
+            PassOver(read.FirstLine(), "end nodes of an element beyond the elements");
+        }
+        ElementRecord& record = inTable ? store_.ElementTable[*element] : scratch;
+        const std::optional<int> left = read.Integer();
+        if (left) {
+            record.LeftNode = *left;
+        }
+        const std::optional<int> right = left ? read.Integer() : std::nullopt;
+        if (right) {
+            record.RightNode = *right;
+        }
+        if (!right) {
+            break;
+        }
+    }
+    store_.ElementTopologyMark = marks.Highest();
+}
+
+void Reader::ReadElementData() {
+    int groups = 0;
+    for (;;) {
+        ListRead read(lines_);
+        const std::optional<int> from = read.Integer();
+        const std::optional<int> to = from ? read.Integer() : std::nullopt;
+        const std::optional<float> area = to ? read.Real() : std::nullopt;
+        const std::optional<float> force = area ? read.Real() : std::nullopt;
+        if (!force) {
+            break;
+        }
+        if (groups >= general_.ElementCount) {
+            PassOver(read.FirstLine(), "an element group beyond the number of elements");
+            continue;
+        }
+        ElementRecord& row = store_.ElementTable[++groups];
+        row.GroupFrom = *from;
+        row.GroupTo = *to;
+        row.Area = *area;
+        row.InitialAxialForce = *force;
+    }
+    store_.ElementGroupCount = groups;
+}
+
+void Reader::ReadMaterials() {
+    Marks marks;
+    std::array<bool, model::MaterialCount + 1> given{};
+    for (;;) {
+        ListRead head(lines_);
+        const std::optional<int> index = head.Integer();
+        const std::optional<int> maxElement = index ? head.Integer() : std::nullopt;
+        const std::optional<float> density = maxElement ? head.Real() : std::nullopt;
+        if (!density) {
+            break;
+        }
+        const bool inTable = *index >= 1 && *index <= model::MaterialCount;
+        MaterialRecord scratch;
+        MaterialRecord& material = inTable ? store_.MaterialTable[*index] : scratch;
+        if (!inTable) {
+            PassOver(head.FirstLine(), "a material beyond the five materials");
+        }
+        material.MaxElementIndex = *maxElement;
+        material.MassDensity = *density;
+        // Material 1 has tension slopes only; the others tension then compression.
+        const int groupsOfSlopes = *index == 1 ? 1 : 2;
+        ListRead slopes(lines_);
+        bool whole = true;
+        for (int group = 0; group < groupsOfSlopes && whole; ++group) {
+            auto& moduli = group == 0 ? material.TensionModulus : material.CompressionModulus;
+            auto& sigmas = group == 0 ? material.TensionSigma : material.CompressionSigma;
+            for (int k = 0; k < model::SlopeCount && whole; ++k) {
+                const std::optional<float> modulus = slopes.Real();
+                const std::optional<float> sigma = modulus ? slopes.Real() : std::nullopt;
+                whole = sigma.has_value();
+                if (whole) {
+                    moduli[static_cast<std::size_t>(k)] = *modulus;
+                    sigmas[static_cast<std::size_t>(k)] = *sigma;
+                }
+            }
+        }
+        if (!whole) {
+            break;
+        }
+        if (inTable) {
+            given[static_cast<std::size_t>(*index)] = true;
+            marks.Mark(*index);
+        }
+    }
+    store_.MaterialMark = marks.Highest();
+    // A material whose slopes did not read is cleared, as is any not given.
+    for (int m = 1; m <= model::MaterialCount; ++m) {
+        if (!given[static_cast<std::size_t>(m)]) {
+            store_.MaterialTable[m] = MaterialRecord{};
+        }
+    }
+}
+
+bool Reader::ReadUpToTables(const CountsCheck& fits) {
+    if (!ReadTitle() || !ReadCounts() || !fits(general_)) {
+        return false;
+    }
+    ReadRestraints();
+    ReadElasticSupports();
+    if (!ReadUnits()) {
+        return false;
+    }
+    // The line before the coordinate lines, whatever it says; a file that ends before it has
+    // lost its data.
+    if (!lines_.Next()) {
+        return false;
+    }
+    MakeTables();
+    return true;
+}
+
+void Reader::ReadNodeSections() {
+    ReadCoordinates();
+    if (general_.TopologyInput == 0) {
+        ReadIncidentTopology();
+    } else {
+        ReadEndNodes();
+    }
+}
+
+void Reader::ReadElementSections() {
+    ReadElementData();
+    ReadMaterials();
+}
+
+}  // namespace
+
+std::optional<LoadedProblem> ReadGeometryFile(LineReader& lines, const CountsCheck& fits) {
+    LoadedProblem loaded;
+    Reader reader(lines, loaded);
+    if (!reader.ReadUpToTables(fits)) {
+        return std::nullopt;
+    }
+    reader.ReadNodeSections();
+    reader.ReadElementSections();
+    if (lines.Failed()) {
+        return std::nullopt;
+    }
+    loaded.Store.LoadDone = true;
+    return loaded;
+}
+
+}  // namespace quillon::geometry_file
