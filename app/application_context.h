@@ -25,6 +25,7 @@ struct ApplicationContext {
     ui::InterfaceImages Images;
     // The chooser of Select opens with the name it returned last time.
     std::string SelectChooserName;
+    std::string LoadChooserName;
     // Whether the main dialog's last update could prepare the tables for its counts.
     bool TablesPrepared = true;
 

@@ -1,7 +1,15 @@
 #include "app/file_commands.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/available_memory.h"
 #include "app/main_dialog.h"
 #include "app/messages.h"
+#include "app/table_preparation.h"
+#include "files/regular_file.h"
+#include "geometry_file/reader.h"
 #include "geometry_file/writer.h"
 #include "ui/field_text.h"
 
@@ -35,6 +43,83 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
         general.MaxIncidentElements > 0 && CreateMayBeEnabled(general, context.TablesPrepared)) {
         toolkit.SetLogical(mainDialog, main_dialog::Create, true, ui::ENABLED);
     }
+}
+
+namespace {
+
+// Counts the main dialog would refuse are refused by a load too, before any table is made.
+bool CountsFit(const model::GeneralData& counts) {
+    model::ProblemStore sized;
+    sized.General = counts;
+    return CountsInRange(counts) && FitsInMemory(PreparationBytes(sized), AvailableMemory());
+}
+
+std::optional<geometry_file::LoadedProblem> ReadFile(const std::filesystem::path& path) {
+    const files::Descriptor file = files::OpenRegularFile(path, files::Access::Read);
+    if (!file) {
+        return std::nullopt;
+    }
+    geometry_file::LineReader lines(
+        [fd = file.Get()](char* into, std::size_t size) -> std::optional<std::size_t> {
+            for (;;) {
+                const ssize_t count = read(fd, into, size);
+                if (count >= 0) {
+                    return static_cast<std::size_t>(count);
+                }
+                if (errno != EINTR) {
+                    return std::nullopt;
+                }
+            }
+        });
+    return geometry_file::ReadGeometryFile(lines, CountsFit);
+}
+
+std::optional<std::string> ChooseOldFile(ApplicationContext& context) {
+    if (context.Store.ProblemChanged &&
+        context.Platform.Messages.Ask(MainMessageCaption,
+                                      LoadWithoutSaving.In(context.LanguageCode),
+                                      ui::MessageAnswer::No) != ui::MessageAnswer::Yes) {
+        return std::nullopt;
+    }
+    ui::FileChooserRequest request;
+    request.Title = LoadChooserTitle;
+    request.FilterDescription = "Data files (*.dat)";
+    request.FilterPattern = "*.dat";
+    request.DefaultExtension = "dat";
+    request.InitialFolder = context.DataDirectory;
+    request.FileName = context.LoadChooserName;
+    std::optional<std::string> chosen = context.Platform.Files.Choose(request);
+    if (chosen) {
+        context.LoadChooserName = *chosen;
+    }
+    return chosen;
+}
+
+}  // namespace
+
+bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
+    const ui::DialogToolkit& toolkit = context.Toolkit;
+    toolkit.SetLogical(mainDialog, main_dialog::NewLoad, false);
+    const std::optional<std::string> chosen = ChooseOldFile(context);
+    if (!chosen) {
+        return false;
+    }
+    const std::string name = ui::OneLineText(*chosen);
+    std::optional<geometry_file::LoadedProblem> loaded = ReadFile(*chosen);
+    if (!loaded) {
+        context.Platform.Messages.Show(MainMessageCaption,
+                                       std::string(CannotLoadFile.In(context.LanguageCode)) + name,
+                                       ui::MessageKind::Error);
+        return false;
+    }
+    // The loaded problem takes the place of the one held, records kept beyond counts included.
+    context.Store = std::move(loaded->Store);
+    context.Store.General.GeometryFileName = name;
+    context.Store.FileLoaded = true;
+    toolkit.SetText(mainDialog, main_dialog::LoadedFile, name);
+    toolkit.SetText(mainDialog, main_dialog::FileName, name);
+    toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
+    return true;
 }
 
 void ViewGeometryFile(ApplicationContext& context) {

@@ -4,11 +4,17 @@
 
 namespace quillon::app {
 
-// The title of the chooser that names a new Geometry File.
+// The titles of the choosers that name a new Geometry File and an old one.
 inline constexpr std::string_view SelectChooserTitle = "Select Geometry File (new)\".dat\"";
+inline constexpr std::string_view LoadChooserTitle = "Select Geometry File (old)\".dat\"";
 
 // Select: lets the person choose the name under which Create writes the file.
 void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
+
+// LOAD: lets the person choose an old Geometry File and reads it in place of the problem held,
+// asking first when that problem has changed. True when a problem was loaded; a file that cannot
+// be loaded leaves everything as it was and says so. New Load is unticked in every case.
+bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
 // View: shows the named file in the text viewer and returns when it is closed.
 void ViewGeometryFile(ApplicationContext& context);

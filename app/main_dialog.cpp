@@ -20,6 +20,7 @@
 #include "dialogs/restraints_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
+#include "model/unit_derivation.h"
 
 namespace quillon::app {
 
@@ -64,6 +65,7 @@ class MainDialog {
     void CommonUpdate();
     std::optional<BilingualText> PrepareTables();
     void CountSupports();
+    void ShowLoadedProblem();
     void Quit(int code);
     int NumberIn(int control) const;
     void Enable(int control, bool enabled) {
@@ -167,7 +169,8 @@ void MainDialog::Fill() {
 void MainDialog::OnMainCallback(int control) {
     const model::GeneralData before = general_;
     Act(control);
-    if (!SameProblem(before, general_)) {
+    // A load brings a problem that is saved in its file.
+    if (control != Load && !SameProblem(before, general_)) {
         context_.Store.ProblemChanged = true;
     }
     CommonUpdate();
@@ -229,9 +232,36 @@ void MainDialog::Act(int control) {
         case View:
             ViewGeometryFile(context_);
             break;
+        case Load:
+            if (LoadGeometryFile(context_, dialog_)) {
+                ShowLoadedProblem();
+            }
+            break;
         default:
             break;
     }
+}
+
+// The loaded general data in the fields and lists, and the buttons its data allow.
+void MainDialog::ShowLoadedProblem() {
+    const model::GeneralData& g = general_;
+    toolkit_.SetText(dialog_, ProblemTitle, g.ProblemTitle);
+    toolkit_.SetText(dialog_, BasicUnits, model::BasicUnitsLabel(context_.Store.Units), ui::TITLE);
+    toolkit_.SetText(dialog_, NodeCount, model::IntegerText(g.NodeCount));
+    toolkit_.SetInteger(dialog_, DofPerNode, g.DofPerNode - 1, ui::SELECTION);
+    toolkit_.SetInteger(dialog_, TopologyInput, g.TopologyInput == 0 ? 1 : 2, ui::SELECTION);
+    toolkit_.SetText(dialog_, ElementCount, model::IntegerText(g.ElementCount));
+    toolkit_.SetText(dialog_, MaxIncidentElements, model::IntegerText(g.MaxIncidentElements));
+    toolkit_.SetText(dialog_, InitialTimePoint, model::IntegerText(g.InitialTimePoint));
+    if (g.NodeCount > 0 && g.ElementCount > 0 && g.DofPerNode > 0) {
+        for (int button : {Restraints, ElasticSupports, Coord, Elem, Mat, Create}) {
+            Enable(button, true);
+        }
+    }
+    Enable(Topo, g.TopologyInput != 0 || g.MaxIncidentElements > 0);
+    Enable(Load, false);
+    // The counts now stand for the loaded nodes.
+    supportsCountedFor_ = {context_.Store.NodeTable.size(), g.DofPerNode};
 }
 
 // The support counts are those of the nodes in use, which a new node count or number of degrees

@@ -31,6 +31,13 @@ inline constexpr BilingualText QuitWithoutSaving{
     "Warning: Changes Not Saved!\nWould You Like to Quit Anyway?",
     "Atentie: Schimbarile nu sunt salvate!\nVreti sa iesiti oricum?"};
 
+inline constexpr BilingualText LoadWithoutSaving{
+    "Warning: Changes Not Saved!\nWould You Like to Load Anyway?",
+    "Atentie: Schimbarile nu sunt salvate!\nVreti sa incarcati oricum?"};
+
+inline constexpr BilingualText CannotLoadFile{"Cannot Load File: ",
+                                              "Fisierul nu poate fi incarcat: "};
+
 inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
                                                        "Aceasta valoare trebuie sa fie 0"};
 

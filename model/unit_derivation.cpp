@@ -22,6 +22,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
+std::string BasicUnitsLabel(const BasicUnitTexts& basic) {
+    return std::string(WithoutTrailingBlanks(basic.Length)) + "; " +
+           std::string(WithoutTrailingBlanks(basic.Area)) + "; " +
+           std::string(WithoutTrailingBlanks(basic.Force));
+}
+
 DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic) {
     const std::string_view length = WithoutTrailingBlanks(basic.Length);
     const std::string_view area = WithoutTrailingBlanks(basic.Area);

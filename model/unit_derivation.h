@@ -10,4 +10,7 @@ namespace quillon::model {
 // (kN/m/sec2)/ (m*m2) and "No Dimension".
 DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic);
 
+// The basic units as the main dialog sums them up: "m; m2; kN", each without trailing blanks.
+std::string BasicUnitsLabel(const BasicUnitTexts& basic);
+
 }  // namespace quillon::model

@@ -33,5 +33,11 @@ TEST(DeriveUnits, BuildsEachDerivedUnitFromTheBasicOnes) {
     }
 }
 
+TEST(BasicUnitsLabel, TheThreeBasicUnitsWithoutTheirPadding) {
+    EXPECT_EQ(BasicUnitsLabel({"m   ", "m2", "kN  "}), "m; m2; kN");
+    EXPECT_EQ(BasicUnitsLabel({"?", "?", "?"}), "?; ?; ?");
+    EXPECT_EQ(BasicUnitsLabel({"", "", ""}), ";  ; ");
+}
+
 }  // namespace
 }  // namespace quillon::model
