@@ -36,7 +36,7 @@ TEST(DeriveUnits, BuildsEachDerivedUnitFromTheBasicOnes) {
 TEST(BasicUnitsLabel, TheThreeBasicUnitsWithoutTheirPadding) {
     EXPECT_EQ(BasicUnitsLabel({"m   ", "m2", "kN  "}), "m; m2; kN");
     EXPECT_EQ(BasicUnitsLabel({"?", "?", "?"}), "?; ?; ?");
-    EXPECT_EQ(BasicUnitsLabel({"", "", ""}), ";  ; ");
+    EXPECT_EQ(BasicUnitsLabel({"", "", ""}), "; ; ");
 }
 
 }  // namespace
