@@ -1,7 +1,162 @@
 #include "dialogs/end_nodes_dialog.h"
 
+#include <algorithm>
+#include <string>
+
+#include "dialogs/pair_text.h"
+#include "dialogs/saved_changes.h"
+#include "dialogs/topology_texts.h"
+#include "model/number_text.h"
+
 namespace quillon::dialogs {
 
-void OpenEndNodesDialog(const DialogContext&) {}
+namespace {
+
+using namespace end_nodes_dialog;
+
+constexpr ui::BilingualText NoElementSelected{" No ELEMENT has been selected.",
+                                              " Nu s-a selectat nici un ELEMENT."};
+
+// The end-nodes field is read from its first characters, as into a fixed buffer.
+constexpr std::size_t FieldWidth = 255;
+// What "Empty" leaves in the field: it looks empty and reads as (0, 0).
+constexpr std::string_view EmptyFieldText = "              ";
+
+NumberPair EndNodes(const model::ElementRecord& element) {
+    return {element.LeftNode, element.RightNode};
+}
+
+class EndNodesDialog {
+  public:
+    explicit EndNodesDialog(const DialogContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          store_(context.Store),
+          elements_(std::min({std::max(store_.General.ElementCount, 0), store_.ElementTable.size(),
+                              store_.ElementWorkTable.size()})) {}
+
+    void Open();
+
+  private:
+    // The selected element, 0 when none.
+    int Selected() const;
+    void OnSelectElement();
+    void OnFieldChange();
+    void OnEmpty();
+    void OnAdd();
+    void OnSave();
+
+    const DialogContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    model::ProblemStore& store_;
+    // The elements both tables hold; nothing beyond them is read or written.
+    const int elements_;
+    ui::Dialog dialog_;
+    SavedChanges saved_;
+};
+
+void EndNodesDialog::Open() {
+    toolkit_.InitDialog(TemplateId, dialog_);
+    toolkit_.SetCallback(dialog_, TemplateId, ui::CommonInitCallback(context_.Images));
+    toolkit_.SetCallback(dialog_, ElementList,
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnSelectElement(); });
+    toolkit_.SetCallback(dialog_, EndNodesField,
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnFieldChange(); });
+    toolkit_.SetCallback(dialog_, Empty, [this](ui::Dialog&, int, ui::CallbackKind) { OnEmpty(); });
+    toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
+    toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
+    toolkit_.SetInteger(dialog_, ElementList, elements_, ui::ITEM_COUNT);
+    toolkit_.SetInteger(dialog_, ProcessedList, elements_, ui::ITEM_COUNT);
+    for (int element = 1; element <= elements_; ++element) {
+        const model::ElementRecord& committed = store_.ElementTable[element];
+        // Edits left unsaved by an earlier opening are dropped.
+        store_.ElementWorkTable[element].LeftNode = committed.LeftNode;
+        store_.ElementWorkTable[element].RightNode = committed.RightNode;
+        const std::string number = model::IntegerText(element);
+        toolkit_.SetText(dialog_, ElementList, number, element);
+        const bool entered = committed.LeftNode != -1 && committed.RightNode != -1;
+        toolkit_.SetText(dialog_, ProcessedList, entered ? number : "-", element);
+    }
+    toolkit_.SetText(dialog_, RangeNote,
+                     "Range: 0 - " + model::IntegerText(store_.General.NodeCount) +
+                         "\nSeparators: Space(s); Comma.");
+    saved_.RunModal(context_, dialog_, TopologyCaption);
+    toolkit_.ReleaseDialog(dialog_);
+}
+
+int EndNodesDialog::Selected() const {
+    const int element = toolkit_.GetInteger(dialog_, ElementList, 1);
+    return element >= 1 && element <= elements_ ? element : 0;
+}
+
+void EndNodesDialog::OnSelectElement() {
+    const int element = Selected();
+    if (element != 0) {
+        toolkit_.SetText(dialog_, EndNodesField,
+                         PairText(EndNodes(store_.ElementWorkTable[element])));
+    }
+}
+
+// Every keystroke: the pair is stored as read, also when it is out of range and reported.
+void EndNodesDialog::OnFieldChange() {
+    const NumberPair pair =
+        ParseWayText(toolkit_.GetText(dialog_, EndNodesField, ui::DEFAULT, FieldWidth));
+    if (!PairInRange(pair, store_.General.NodeCount)) {
+        context_.Show(TopologyCaption, WrongPairValues, ui::MessageKind::Error);
+    }
+    if (const int element = Selected(); element != 0) {
+        store_.ElementWorkTable[element].LeftNode = pair.Left;
+        store_.ElementWorkTable[element].RightNode = pair.Right;
+    }
+}
+
+void EndNodesDialog::OnEmpty() {
+    toolkit_.SetText(dialog_, EndNodesField, EmptyFieldText);
+    if (const int element = Selected(); element != 0) {
+        store_.ElementWorkTable[element].LeftNode = 0;
+        store_.ElementWorkTable[element].RightNode = 0;
+    }
+}
+
+void EndNodesDialog::OnAdd() {
+    const int element = Selected();
+    if (element == 0) {
+        context_.Show(TopologyCaption, NoElementSelected, ui::MessageKind::Error);
+        return;
+    }
+    const model::ElementRecord& work = store_.ElementWorkTable[element];
+    if (work.LeftNode >= 0 && work.RightNode >= 0) {
+        // A "+" right after the number tells an element added on top of a loaded file.
+        toolkit_.SetText(dialog_, ProcessedList,
+                         model::IntegerText(element) + (store_.FileLoaded ? "+" : ""), element);
+    }
+    saved_.MarkChanged();
+    store_.ElementTopologyMark = std::max(store_.ElementTopologyMark, element);
+}
+
+void EndNodesDialog::OnSave() {
+    const int last = std::min(store_.ElementTopologyMark, elements_);
+    for (int element = 1; element <= last; ++element) {
+        const NumberPair work = EndNodes(store_.ElementWorkTable[element]);
+        if (work.Left == -1 || work.Right == -1) {
+            toolkit_.SetText(dialog_, ProcessedList, " -", element);
+            continue;
+        }
+        model::ElementRecord& committed = store_.ElementTable[element];
+        if (EndNodes(committed) != work) {
+            committed.LeftNode = work.Left;
+            committed.RightNode = work.Right;
+            store_.ProblemChanged = true;
+        }
+        toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(element) + " +", element);
+    }
+    saved_.MarkSaved();
+}
+
+}  // namespace
+
+void OpenEndNodesDialog(const DialogContext& context) {
+    EndNodesDialog(context).Open();
+}
 
 }  // namespace quillon::dialogs
