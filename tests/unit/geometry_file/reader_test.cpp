@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/topology_conversion.h"
 
 #include "geometry_file/writer.h"
 #include "test_problems.h"
@@ -93,6 +98,55 @@ TEST(ReadGeometryFile, WritesBackEveryFixtureByteForByte) {
         ProblemStore store = Loaded(text);
         store.General.GeometryFileName = name;
         EXPECT_EQ(Written(store, language, time), text);
+    }
+}
+
+// What a Create writes after a LOAD: the main dialog's update has derived the ways of an
+// end-nodes problem, which sets the maximum of incident elements it writes.
+std::string CreatedAfterLoad(const std::string& text, const std::string& name,
+                             const WrittenAt& time) {
+    ProblemStore store = Loaded(text);
+    store.General.GeometryFileName = name;
+    store.FileLoaded = true;
+    if (store.General.TopologyInput != 0) {
+        model::DeriveWays(store);
+    }
+    const Language language =
+        text.find("Basic_Units:") != std::string::npos ? Language::English : Language::Romanian;
+    return Written(std::move(store), language, time);
+}
+
+// Every Geometry File kept as a fixture of the replay scripts and the unit tests.
+std::vector<std::filesystem::path> AllFixtures() {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {QUILLON_GEOMETRY_FIXTURES, QUILLON_REPLAY_SCRIPTS}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".dat") {
+                files.push_back(entry.path());
+            }
+        }
+    }
+    return files;
+}
+
+TEST(ReadGeometryFile, CreatedAfterALoadIsAFixedPoint) {
+    const std::vector<std::filesystem::path> fixtures = AllFixtures();
+    ASSERT_GE(fixtures.size(), 8u);
+    for (const std::filesystem::path& fixture : fixtures) {
+        SCOPED_TRACE(fixture.string());
+        std::ifstream in(fixture, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        const std::string text = content.str();
+        std::string name;
+        WrittenAt time;
+        NameAndTimeOf(text, name, time);
+        const std::string once = CreatedAfterLoad(text, name, time);
+        EXPECT_EQ(CreatedAfterLoad(once, name, time), once);
+        // Incident-elements input needs no derivation: the first Create gives the file back.
+        if (Loaded(text).General.TopologyInput == 0) {
+            EXPECT_EQ(once, text);
+        }
     }
 }
 
