@@ -78,6 +78,34 @@ TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
     EXPECT_EQ(context.Toolkit.GetText(dialog, main_dialog::FileName), "/work/Dat/c d.dat");
 }
 
+TEST(LoadGeometryFile, OpensInDatOnDataFilesWithTheLastChosenNameAndUnticksNewLoad) {
+    RecordingChooser chooser;
+    Unused unused;
+    ui::PlatformServices platform{unused, unused, chooser, unused, unused, unused};
+    ui::TemplateLibrary templates(resources::DialogTemplateTexts());
+    ApplicationContext context(platform, templates);
+    context.DataDirectory = "/work/Dat/";
+    ui::Dialog dialog;
+    ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
+
+    chooser.Answers = {std::nullopt, "/no/such/folder/a.dat", std::nullopt};
+    for (int use = 0; use < 3; ++use) {
+        context.Toolkit.SetLogical(dialog, main_dialog::NewLoad, true);
+        EXPECT_FALSE(LoadGeometryFile(context, dialog));
+        EXPECT_FALSE(context.Toolkit.GetLogical(dialog, main_dialog::NewLoad));
+    }
+    ASSERT_EQ(chooser.Requests.size(), 3u);
+    EXPECT_EQ(chooser.Requests[0].Title, "Select Geometry File (old)\".dat\"");
+    EXPECT_EQ(chooser.Requests[0].FilterDescription, "Data files (*.dat)");
+    EXPECT_EQ(chooser.Requests[0].FilterPattern, "*.dat");
+    EXPECT_EQ(chooser.Requests[0].DefaultExtension, "dat");
+    EXPECT_EQ(chooser.Requests[0].InitialFolder, "/work/Dat/");
+    EXPECT_EQ(chooser.Requests[1].FileName, "");
+    EXPECT_EQ(chooser.Requests[2].FileName, "/no/such/folder/a.dat");
+    EXPECT_FALSE(context.Store.FileLoaded);
+    EXPECT_EQ(context.Store.General.GeometryFileName, ".dat");
+}
+
 TEST(TrimmedFileName, DropsPaddingAndEverythingFromANul) {
     model::GeneralData general;
     general.GeometryFileName = std::string("a b.dat   ");
