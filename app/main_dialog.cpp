@@ -16,6 +16,7 @@
 #include "dialogs/elastic_supports_dialog.h"
 #include "dialogs/end_nodes_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
+#include "dialogs/materials_dialog.h"
 #include "dialogs/restraints_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -121,6 +122,9 @@ void MainDialog::Register() {
     toolkit_.SetCallback(dialog_, ElasticSupports, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenElasticSupportsDialog(context_.ForDialogs());
     });
+    toolkit_.SetCallback(dialog_, Mat, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenMaterialsDialog(context_.ForDialogs());
+    });
     // The list as it shows now, which a load may have left other than the stored value.
     toolkit_.SetCallback(dialog_, Topo, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
         if (toolkit_.GetInteger(dialog, TopologyInput, ui::SELECTION) == 1) {
@@ -131,7 +135,7 @@ void MainDialog::Register() {
     });
     // The input dialogs open from these buttons as they are built; until then a click must
     // neither end the main dialog nor do anything else.
-    for (int control : {Elem, Mat, Units}) {
+    for (int control : {Elem, Units}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }
