@@ -15,17 +15,7 @@ namespace {
 
 using model::MaterialRecord;
 
-constexpr int TemplateId = 104;
-constexpr int MaterialList = 1066;
-constexpr int Add = 1088;
-constexpr int ProcessedList = 1067;
-constexpr int MaxElementIndexField = 1057;
-constexpr int MassDensityField = 1054;
-constexpr int MassDensityUnit = 1095;
-constexpr int SlopeList = 1099;
-constexpr int TensionUnit = 1096;
-constexpr int CompressionUnit = 1097;
-constexpr int Save = 1087;
+using namespace materials_dialog;
 
 using Slopes = std::array<float, model::SlopeCount>;
 
@@ -37,10 +27,10 @@ struct SlopeField {
 };
 
 constexpr SlopeField SlopeFields[] = {
-    {1055, &MaterialRecord::TensionModulus, false},
-    {1056, &MaterialRecord::TensionSigma, false},
-    {1058, &MaterialRecord::CompressionModulus, true},
-    {1065, &MaterialRecord::CompressionSigma, true},
+    {TensionModulusField, &MaterialRecord::TensionModulus, false},
+    {TensionSigmaField, &MaterialRecord::TensionSigma, false},
+    {CompressionModulusField, &MaterialRecord::CompressionModulus, true},
+    {CompressionSigmaField, &MaterialRecord::CompressionSigma, true},
 };
 
 constexpr std::string_view Caption = "Materials Message";
