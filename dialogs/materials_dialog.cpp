@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "dialogs/saved_changes.h"
 #include "model/number_text.h"
@@ -36,7 +37,6 @@ constexpr SlopeField SlopeFields[] = {
 constexpr std::string_view Caption = "Materials Message";
 // The fields hold a typed value of at most this many characters.
 constexpr std::size_t FieldWidth = 100;
-constexpr std::size_t ProcessedItemWidth = 9;
 
 constexpr ui::BilingualText NoMaterialSelected{"No Material Index is Selected",
                                                "Nu s-a selectat nici un indice de material"};
@@ -111,9 +111,10 @@ void MaterialsDialog::Open() {
 }
 
 void MaterialsDialog::Fill() {
-    for (int list : {MaterialList, SlopeList}) {
-        toolkit_.SetInteger(dialog_, list, model::MaterialCount, ui::ITEM_COUNT);
-        for (int item = 1; item <= model::MaterialCount; ++item) {
+    for (auto [list, count] :
+         {std::pair{MaterialList, model::MaterialCount}, std::pair{SlopeList, model::SlopeCount}}) {
+        toolkit_.SetInteger(dialog_, list, count, ui::ITEM_COUNT);
+        for (int item = 1; item <= count; ++item) {
             toolkit_.SetText(dialog_, list, model::IntegerText(item), item);
         }
     }
@@ -249,7 +250,7 @@ void MaterialsDialog::OnAdd() {
     const int m = Selected(MaterialList, materials_);
     // " +" marks a material added again at or below the highest one added so far.
     const std::string item = model::IntegerText(m) + (m > store_.MaterialMark ? "" : " +");
-    toolkit_.SetText(dialog_, ProcessedList, item.substr(0, ProcessedItemWidth), m);
+    toolkit_.SetText(dialog_, ProcessedList, item, m);
     saved_.MarkChanged();
     store_.MaterialMark = std::max(store_.MaterialMark, m);
 }
