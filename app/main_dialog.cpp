@@ -17,6 +17,7 @@
 #include "dialogs/element_groups_dialog.h"
 #include "dialogs/end_nodes_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
+#include "dialogs/materials_dialog.h"
 #include "dialogs/restraints_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -124,6 +125,9 @@ void MainDialog::Register() {
     toolkit_.SetCallback(dialog_, ElasticSupports, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenElasticSupportsDialog(context_.ForDialogs());
     });
+    toolkit_.SetCallback(dialog_, Mat, [this](ui::Dialog&, int, ui::CallbackKind) {
+        dialogs::OpenMaterialsDialog(context_.ForDialogs());
+    });
     // The list as it shows now, which a load may have left other than the stored value.
     toolkit_.SetCallback(dialog_, Topo, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
         if (toolkit_.GetInteger(dialog, TopologyInput, ui::SELECTION) == 1) {
@@ -137,7 +141,7 @@ void MainDialog::Register() {
     toolkit_.SetCallback(dialog_, Elem, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenElementGroupsDialog(context_.ForDialogs());
     });
-    for (int control : {Mat, Units}) {
+    for (int control : {Units}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }

@@ -97,6 +97,15 @@ inline bool GroupGiven(const ElementRecord& row) {
     return row.GroupFrom != 0 || row.GroupTo != 0;
 }
 
+// A material can be added once it covers elements and every tension slope has its modulus and
+// sigma; the mass density and the compression slopes may be left 0.
+inline bool MaterialComplete(const MaterialRecord& material) {
+    auto given = [](float value) { return value != 0; };
+    return material.MaxElementIndex != 0 &&
+           std::all_of(material.TensionModulus.begin(), material.TensionModulus.end(), given) &&
+           std::all_of(material.TensionSigma.begin(), material.TensionSigma.end(), given);
+}
+
 // Elements a group row stands for; GroupTo 0 is the single element GroupFrom. Wide, so that
 // absurd ranges cannot overflow.
 inline std::int64_t ElementsInGroup(const ElementRecord& row) {

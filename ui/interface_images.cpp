@@ -6,13 +6,15 @@ namespace quillon::ui {
 
 namespace {
 
-struct ButtonImage {
+struct ControlImage {
     int TemplateId;
     int ControlId;
     InterfaceImage Image;
 };
 
-constexpr ButtonImage ButtonImages[] = {
+// The picture each control shows: the buttons' pictures, and the stress-strain diagram of the
+// materials dialog (1100).
+constexpr ControlImage ControlImages[] = {
     {101, 1074, InterfaceImage::Open},        {101, 1062, InterfaceImage::InputFile},
     {101, 1083, InterfaceImage::Notepad},     {101, 1034, InterfaceImage::Coord},
     {101, 1035, InterfaceImage::Topo},        {101, 1036, InterfaceImage::Elem},
@@ -21,7 +23,7 @@ constexpr ButtonImage ButtonImages[] = {
     {101, 1090, InterfaceImage::Unit},        {102, 1085, InterfaceImage::SaveChanges},
     {103, 1089, InterfaceImage::SaveChanges}, {104, 1087, InterfaceImage::SaveChanges},
     {105, 1084, InterfaceImage::SaveChanges}, {106, 1005, InterfaceImage::SaveChanges},
-    {121, 1131, InterfaceImage::SaveChanges},
+    {121, 1131, InterfaceImage::SaveChanges}, {104, 1100, InterfaceImage::StressStrain},
 };
 
 constexpr int MainDialogTemplate = 101;
@@ -45,12 +47,12 @@ Callback CommonInitCallback(const InterfaceImages& images) {
         if (templateId == MainDialogTemplate) {
             dialog.WindowIcon = images[InterfaceImage::InputFile];
         }
-        for (const ButtonImage& button : ButtonImages) {
-            if (button.TemplateId != templateId) {
+        for (const ControlImage& image : ControlImages) {
+            if (image.TemplateId != templateId) {
                 continue;
             }
-            if (ControlState* control = dialog.Control(button.ControlId)) {
-                control->Picture = images[button.Image];
+            if (ControlState* control = dialog.Control(image.ControlId)) {
+                control->Picture = images[image.Image];
             }
         }
     };

@@ -22,9 +22,10 @@ enum class InterfaceImage {
     SaveChanges,
     Unit,
     LoadX,
+    StressStrain,
 };
 
-inline constexpr std::size_t InterfaceImageCount = 12;
+inline constexpr std::size_t InterfaceImageCount = 13;
 
 struct InterfaceImageFile {
     InterfaceImage Image;
@@ -32,7 +33,8 @@ struct InterfaceImageFile {
     ImageKind Kind;
 };
 
-// The pictures of the buttons, in the order they are loaded.
+// The pictures of the buttons, the main window and the materials dialog, in the order they are
+// loaded.
 inline constexpr std::array<InterfaceImageFile, InterfaceImageCount> InterfaceImageFiles = {{
     {InterfaceImage::Open, "Open.ico", ImageKind::Icon},
     {InterfaceImage::InputFile, "Inputfile1.ico", ImageKind::Icon},
@@ -46,6 +48,7 @@ inline constexpr std::array<InterfaceImageFile, InterfaceImageCount> InterfaceIm
     {InterfaceImage::SaveChanges, "SaveChanges.ico", ImageKind::Icon},
     {InterfaceImage::Unit, "Unit.bmp", ImageKind::Bitmap},
     {InterfaceImage::LoadX, "LoadX.bmp", ImageKind::Bitmap},
+    {InterfaceImage::StressStrain, "StressStrain.bmp", ImageKind::Bitmap},
 }};
 
 // The loaded pictures; a null handle is a file that failed to load and shows no image.
@@ -62,7 +65,8 @@ class InterfaceImages {
     std::array<ImageHandle, InterfaceImageCount> handles_;
 };
 
-// The init callback that puts the pictures on the buttons of the dialogs that have them.
+// The init callback that puts the pictures on the buttons and picture statics of the dialogs
+// that have them.
 Callback CommonInitCallback(const InterfaceImages& images);
 
 }  // namespace quillon::ui
