@@ -15,18 +15,9 @@ namespace quillon::dialogs {
 
 namespace {
 
+using namespace incident_topology_dialog;
 using model::NodeRecord;
 using model::Way;
-
-constexpr int TemplateId = 102;
-constexpr int NodeList = 1068;
-constexpr int WayList = 1070;
-constexpr int PairField = 1002;
-constexpr int Zeros = 1078;
-constexpr int Add = 1079;
-constexpr int Save = 1085;
-constexpr int ProcessedList = 1069;
-constexpr int RangeHint = 1120;
 
 // The pair field is read as a fixed field of this many characters.
 constexpr std::size_t PairFieldWidth = 255;
