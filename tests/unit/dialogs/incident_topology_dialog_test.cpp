@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_desk.h"
+#include "tests/unit/support/dialog_desk.h"
 
 // Problems the dialog cannot make itself but a loaded file or a later change of the counts can
 // leave behind.
@@ -17,7 +17,7 @@ using model::Way;
 
 constexpr Way NotGiven{-1, -1};
 
-class IncidentTopologyDialogTest : public DialogDeskTest {
+class IncidentTopologyDialogTest : public ::testing::Test, protected DialogDesk {
   protected:
     // Nodes whose lists hold `listed` ways each, with `maximum` incident elements in the
     // general data.
@@ -32,7 +32,7 @@ class IncidentTopologyDialogTest : public DialogDeskTest {
         store_.NodeWorkTable = store_.NodeTable;
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
-        DialogDeskTest::Run(OpenIncidentTopologyDialog, std::move(steps));
+        DialogDesk::Run(OpenIncidentTopologyDialog, std::move(steps));
     }
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,9 @@ class Person final : public ui::scripted::ScriptedUser {
 
     void Act(ui::Dialog& dialog) override {
         Steps(dialog);
-        ASSERT_TRUE(dialog.UserClick(1));
+        if (!dialog.UserClick(1)) {
+            throw std::logic_error("DONE cannot be pressed");
+        }
     }
     ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind kind,
                              ui::MessageAnswer) override {
@@ -33,9 +34,9 @@ class Person final : public ui::scripted::ScriptedUser {
     void Viewed(const std::filesystem::path&) override {}
 };
 
-// A headless desk for one input dialog over a store the test prepares, also in states that only
-// a loaded file or a later change of the counts can leave behind.
-class DialogDeskTest : public ::testing::Test {
+// A headless desk for one input dialog over a store the caller prepares, also in states that
+// only a loaded file or a later change of the counts can leave behind.
+class DialogDesk {
   protected:
     Person person_;
     ui::scripted::ScriptedDialogBackend backend_{person_};
