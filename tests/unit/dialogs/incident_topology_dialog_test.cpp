@@ -82,23 +82,34 @@ TEST_F(IncidentTopologyDialogTest, WaysPastTheEndOfAListAreNotGiven) {
     EXPECT_TRUE(store_.ProblemChanged);
 }
 
-// Way numbers are never cut: with a hundred ways the last is named whole.
+// Way numbers are never cut: with a hundred ways the last is named whole, in either language.
 TEST_F(IncidentTopologyDialogTest, AddNamesEveryIncompleteWayByItsWholeNumber) {
-    Prepare(1, 200, 100);
-    store_.NodeTable[1].Ways.assign(100, Way{0, 0});
-    store_.NodeTable[1].Ways[99] = Way{4, -1};
-    store_.NodeTable[1].Ways[9] = Way{-2, 1};
-    Run([&](ui::Dialog& dialog) {
-        EXPECT_EQ(toolkit_.GetInteger(dialog, WayList, ui::ITEM_COUNT), 100);
-        EXPECT_EQ(Text(dialog, WayList, 100), "100");
-        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 1));
-        ASSERT_TRUE(dialog.UserClick(Add));
-        ASSERT_TRUE(dialog.UserClick(Save));
-        EXPECT_EQ(Text(dialog, ProcessedList, 1), "1 -");
-    });
-    EXPECT_EQ(person_.Messages,
-              (std::vector<std::string>{"Way Not Completed:10", "Way Not Completed:100"}));
-    EXPECT_EQ(store_.NodeTable[1].Ways[9], (Way{-2, 1}));
+    struct Case {
+        const char* Language;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {"English", {"Way Not Completed:10", "Way Not Completed:100"}},
+        {"Romanian", {"Drum necompletat:10", "Drum necompletat:100"}},
+    };
+    for (const Case& c : cases) {
+        Prepare(1, 200, 100);
+        language_ = c.Language;
+        person_.Messages.clear();
+        store_.NodeTable[1].Ways.assign(100, Way{0, 0});
+        store_.NodeTable[1].Ways[99] = Way{4, -1};
+        store_.NodeTable[1].Ways[9] = Way{-2, 1};
+        Run([&](ui::Dialog& dialog) {
+            EXPECT_EQ(toolkit_.GetInteger(dialog, WayList, ui::ITEM_COUNT), 100);
+            EXPECT_EQ(Text(dialog, WayList, 100), "100");
+            ASSERT_TRUE(dialog.UserSelectItem(NodeList, 1));
+            ASSERT_TRUE(dialog.UserClick(Add));
+            ASSERT_TRUE(dialog.UserClick(Save));
+            EXPECT_EQ(Text(dialog, ProcessedList, 1), "1 -");
+        });
+        EXPECT_EQ(person_.Messages, c.Messages) << c.Language;
+        EXPECT_EQ(store_.NodeTable[1].Ways[9], (Way{-2, 1}));
+    }
 }
 
 // A mark read from a file may name nodes the tables do not hold: SAVE stops at the last one.
