@@ -3,55 +3,39 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <string>
 
 #include "app/table_preparation.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/end_nodes_dialog.h"
-#include "resources/dialog_template_texts.h"
-#include "ui/scripted/scripted_platform.h"
+#include "tests/unit/support/dialog_desk.h"
 
 namespace quillon {
 namespace {
 
 constexpr int Items = 200'000;
 
-// Enters one item in the dialog, adds it, saves, and presses DONE.
-class Typist final : public ui::scripted::ScriptedUser {
+// The dialogs over a problem of as many nodes as elements, given by end nodes.
+class Desk : public dialogs::DialogDesk {
   public:
-    std::function<void(ui::Dialog&)> Entry;
-
-    void Act(ui::Dialog& dialog) override {
-        Entry(dialog);
-        dialog.UserClick(1);
+    Desk() {
+        store_.General.NodeCount = Items;
+        store_.General.ElementCount = Items;
+        store_.General.DofPerNode = 2;
+        store_.General.TopologyInput = 1;
+        app::PrepareNodeTables(store_);
+        app::PrepareElementTables(store_);
     }
-    ui::MessageAnswer Answer(std::string_view, std::string_view, ui::MessageKind,
-                             ui::MessageAnswer) override {
-        return ui::MessageAnswer::No;
+    void Open(void (*open)(const dialogs::DialogContext&), std::function<void(ui::Dialog&)> entry) {
+        Run(open, std::move(entry));
     }
-    std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return {}; }
-    void Viewed(const std::filesystem::path&) override {}
 };
 
+// Opens the dialog, enters one item, adds it, saves and presses DONE.
 void RunDialog(benchmark::State& state, void (*open)(const dialogs::DialogContext&),
-               std::function<void(ui::Dialog&)> entry) {
-    model::ProblemStore store;
-    store.General.NodeCount = Items;
-    store.General.ElementCount = Items;
-    store.General.DofPerNode = 2;
-    store.General.TopologyInput = 1;
-    app::PrepareNodeTables(store);
-    app::PrepareElementTables(store);
-    Typist typist;
-    typist.Entry = std::move(entry);
-    ui::scripted::ScriptedDialogBackend backend(typist);
-    ui::scripted::ScriptedMessageBox messages(typist);
-    const ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    const ui::DialogToolkit toolkit(templates, backend);
-    const std::string language = "English";
-    const ui::InterfaceImages images;
+               const std::function<void(ui::Dialog&)>& entry) {
+    Desk desk;
     for (auto _ : state) {
-        open(dialogs::DialogContext{store, language, toolkit, messages, images});
+        desk.Open(open, entry);
     }
     state.SetItemsProcessed(state.iterations() * Items);
 }

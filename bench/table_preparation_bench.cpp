@@ -2,27 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/table_preparation.h"
+#include "chain_problem.h"
 #include "model/topology_conversion.h"
 
 namespace quillon {
 namespace {
 
-constexpr int Nodes = 1'000'000;
-
-// A chain: element i runs from node i to node i + 1, so every node has one way.
-model::ProblemStore Chain() {
-    model::ProblemStore store;
-    store.General.NodeCount = Nodes;
-    store.General.ElementCount = Nodes - 1;
-    store.General.DofPerNode = 3;
-    store.General.MaxIncidentElements = 2;
-    app::PrepareNodeTables(store);
-    app::PrepareElementTables(store);
-    for (int node = 1; node <= Nodes; ++node) {
-        store.NodeTable[node].Ways[0] = {node - 1, node < Nodes ? node : 0};
-    }
-    return store;
-}
+using bench::Chain;
+using bench::Nodes;
 
 void BM_DeriveEndNodes(benchmark::State& state) {
     model::ProblemStore store = Chain();

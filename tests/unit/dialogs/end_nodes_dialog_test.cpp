@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/unit/dialogs/dialog_test_desk.h"
+#include "tests/unit/support/dialog_desk.h"
 
 // States the dialog cannot make itself but a loaded file can leave behind.
 namespace quillon::dialogs {
@@ -15,7 +15,7 @@ namespace {
 
 using namespace end_nodes_dialog;
 
-class EndNodesDialogTest : public DialogTest {
+class EndNodesDialogTest : public ::testing::Test, protected DialogDesk {
   protected:
     void Prepare(int elementCount, int committedSize, int workSize) {
         store_.General.NodeCount = 9;
@@ -25,7 +25,7 @@ class EndNodesDialogTest : public DialogTest {
         store_.ElementWorkTable = model::OneBasedTable<model::ElementRecord>(workSize, notEntered);
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
-        DialogTest::Run(OpenEndNodesDialog, std::move(steps));
+        DialogDesk::Run(OpenEndNodesDialog, std::move(steps));
     }
     std::vector<std::string> Processed(const ui::Dialog& dialog) const {
         std::vector<std::string> items;

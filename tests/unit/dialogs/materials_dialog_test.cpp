@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/unit/dialogs/dialog_test_desk.h"
+#include "tests/unit/support/dialog_desk.h"
 
 // What no replay can reach yet: the derived units beside the fields, and the store itself.
 namespace quillon::dialogs {
@@ -12,7 +12,7 @@ namespace {
 
 using namespace materials_dialog;
 
-class MaterialsDialogTest : public DialogTest {
+class MaterialsDialogTest : public ::testing::Test, protected DialogDesk {
   protected:
     void Prepare(int materialRecords) {
         store_.General.ElementCount = 10;
@@ -20,7 +20,7 @@ class MaterialsDialogTest : public DialogTest {
         store_.MaterialWorkTable = model::OneBasedTable<model::MaterialRecord>(materialRecords);
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
-        DialogTest::Run(OpenMaterialsDialog, std::move(steps));
+        DialogDesk::Run(OpenMaterialsDialog, std::move(steps));
     }
     // Makes the selected material complete, with every value typed as the given text.
     static void TypeComplete(ui::Dialog& dialog, const char* value) {

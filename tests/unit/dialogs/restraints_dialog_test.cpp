@@ -4,9 +4,8 @@
 
 #include <array>
 #include <functional>
-#include <utility>
 
-#include "tests/unit/dialogs/dialog_test_desk.h"
+#include "tests/unit/support/dialog_desk.h"
 
 // Problems the dialog cannot make itself but a loaded file or a later change of the counts can
 // leave behind.
@@ -18,7 +17,7 @@ constexpr int X = Directions[0];
 constexpr int Y = Directions[1];
 constexpr int Z = Directions[2];
 
-class RestraintsDialogTest : public DialogTest {
+class RestraintsDialogTest : public ::testing::Test, protected DialogDesk {
   protected:
     void Prepare(int nodeCount, int tableSize, int dofPerNode) {
         store_.General.NodeCount = nodeCount;
@@ -27,7 +26,7 @@ class RestraintsDialogTest : public DialogTest {
         store_.NodeWorkTable = model::OneBasedTable<model::NodeRecord>(tableSize);
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
-        DialogTest::Run(OpenRestraintsDialog, std::move(steps));
+        DialogDesk::Run(OpenRestraintsDialog, std::move(steps));
     }
 };
 

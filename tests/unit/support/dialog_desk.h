@@ -1,13 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
-#include <optional>
+#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_context.h"
@@ -16,29 +11,32 @@
 
 namespace quillon::dialogs {
 
-// Does the given steps in the dialog, then presses DONE; keeps every message text and gives
-// Reply to each.
+// Does the given steps in the dialog, then presses DONE; keeps the text of every message and
+// answers every prompt with `PromptAnswer`.
 class Person final : public ui::scripted::ScriptedUser {
   public:
     std::function<void(ui::Dialog&)> Steps;
     std::vector<std::string> Messages;
-    ui::MessageAnswer Reply = ui::MessageAnswer::No;
+    ui::MessageAnswer PromptAnswer = ui::MessageAnswer::No;
 
     void Act(ui::Dialog& dialog) override {
         Steps(dialog);
-        ASSERT_TRUE(dialog.UserClick(1));
+        if (!dialog.UserClick(1)) {
+            throw std::logic_error("DONE cannot be pressed");
+        }
     }
-    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind,
+    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind kind,
                              ui::MessageAnswer) override {
         Messages.emplace_back(text);
-        return Reply;
+        return kind == ui::MessageKind::Prompt ? PromptAnswer : ui::MessageAnswer::Ok;
     }
     std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return {}; }
     void Viewed(const std::filesystem::path&) override {}
 };
 
-// A problem store and a headless desk on which an input dialog runs as a person drives it.
-class DialogTest : public ::testing::Test {
+// A headless desk for one input dialog over a store the caller prepares, also in states that
+// only a loaded file or a later change of the counts can leave behind.
+class DialogDesk {
   protected:
     Person person_;
     ui::scripted::ScriptedDialogBackend backend_{person_};
@@ -49,7 +47,7 @@ class DialogTest : public ::testing::Test {
     std::string language_ = "English";
     ui::InterfaceImages images_;
 
-    // Runs the dialog that open opens, with the person doing steps in it.
+    // Opens the dialog with `open`; the person does the steps, then presses DONE.
     void Run(void (*open)(const DialogContext&), std::function<void(ui::Dialog&)> steps) {
         person_.Steps = std::move(steps);
         open(DialogContext{store_, language_, toolkit_, messages_, images_});

@@ -1,0 +1,133 @@
+#include "dialogs/incident_topology_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/unit/support/dialog_desk.h"
+
+// Problems the dialog cannot make itself but a loaded file or a later change of the counts can
+// leave behind.
+namespace quillon::dialogs {
+namespace {
+
+using namespace incident_topology_dialog;
+using model::Way;
+
+constexpr Way NotGiven{-1, -1};
+
+class IncidentTopologyDialogTest : public ::testing::Test, protected DialogDesk {
+  protected:
+    // Nodes whose lists hold `listed` ways each, with `maximum` incident elements in the
+    // general data.
+    void Prepare(int nodeCount, int maximum, int listed) {
+        store_.General.NodeCount = nodeCount;
+        store_.General.DofPerNode = 2;
+        store_.General.ElementCount = 10;
+        store_.General.MaxIncidentElements = maximum;
+        model::NodeRecord node;
+        node.Ways.assign(static_cast<std::size_t>(listed), NotGiven);
+        store_.NodeTable = model::OneBasedTable<model::NodeRecord>(nodeCount, node);
+        store_.NodeWorkTable = store_.NodeTable;
+    }
+    void Run(std::function<void(ui::Dialog&)> steps) {
+        DialogDesk::Run(OpenIncidentTopologyDialog, std::move(steps));
+    }
+};
+
+TEST_F(IncidentTopologyDialogTest, AfterALoadAddMarksACompleteNodeWithAPlus) {
+    Prepare(2, 2, 1);
+    store_.FileLoaded = true;
+    store_.NodeTable[2].Ways = {{3, 0}};
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(Text(dialog, ProcessedList, 2), "2");
+        for (int node : {1, 2}) {
+            ASSERT_TRUE(dialog.UserSelectItem(NodeList, node));
+            ASSERT_TRUE(dialog.UserClick(Add));
+        }
+        EXPECT_EQ(Text(dialog, ProcessedList, 1), "-");
+        EXPECT_EQ(Text(dialog, ProcessedList, 2), "2+");
+        ASSERT_TRUE(dialog.UserClick(Save));
+    });
+    EXPECT_EQ(person_.Messages, std::vector<std::string>{"Way Not Completed:1"});
+    EXPECT_EQ(store_.NodeTopologyMark, 2);
+}
+
+// A file read with a smaller maximum leaves lists shorter than the ways the dialog walks: the
+// missing ways show and count as not given, and a way written there lengthens the list. Ways
+// past the maximum wait in the lists that hold them.
+TEST_F(IncidentTopologyDialogTest, WaysPastTheEndOfAListAreNotGiven) {
+    Prepare(2, 4, 1);
+    store_.NodeTable[1].Ways = {{1, 0}};
+    store_.NodeTable[2].Ways = {{2, 0}, {0, 3}, {7, 8}};
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(Text(dialog, ProcessedList, 1), "-");
+        EXPECT_EQ(Text(dialog, ProcessedList, 2), "2");
+        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 1));
+        ASSERT_TRUE(dialog.UserSelectItem(WayList, 2));
+        EXPECT_EQ(Text(dialog, PairField), "-1  -1");
+        ASSERT_TRUE(dialog.UserSetText(PairField, "5 6"));
+        ASSERT_TRUE(dialog.UserClick(Add));
+        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 2));
+        ASSERT_TRUE(dialog.UserSetText(PairField, "0 4"));
+        ASSERT_TRUE(dialog.UserClick(Add));
+        ASSERT_TRUE(dialog.UserClick(Save));
+        EXPECT_EQ(Text(dialog, ProcessedList, 1), "1 +");
+        EXPECT_EQ(Text(dialog, ProcessedList, 2), "2 +");
+    });
+    EXPECT_TRUE(person_.Messages.empty());
+    EXPECT_EQ(store_.NodeTable[1].Ways, (std::vector<Way>{{1, 0}, {5, 6}}));
+    EXPECT_EQ(store_.NodeTable[2].Ways, (std::vector<Way>{{2, 0}, {0, 4}, {7, 8}}));
+    EXPECT_TRUE(store_.ProblemChanged);
+}
+
+// Way numbers are never cut: with a hundred ways the last is named whole, in either language.
+TEST_F(IncidentTopologyDialogTest, AddNamesEveryIncompleteWayByItsWholeNumber) {
+    struct Case {
+        const char* Language;
+        std::vector<std::string> Messages;
+    };
+    const Case cases[] = {
+        {"English", {"Way Not Completed:10", "Way Not Completed:100"}},
+        {"Romanian", {"Drum necompletat:10", "Drum necompletat:100"}},
+    };
+    for (const Case& c : cases) {
+        Prepare(1, 200, 100);
+        language_ = c.Language;
+        person_.Messages.clear();
+        store_.NodeTable[1].Ways.assign(100, Way{0, 0});
+        store_.NodeTable[1].Ways[99] = Way{4, -1};
+        store_.NodeTable[1].Ways[9] = Way{-2, 1};
+        Run([&](ui::Dialog& dialog) {
+            EXPECT_EQ(toolkit_.GetInteger(dialog, WayList, ui::ITEM_COUNT), 100);
+            EXPECT_EQ(Text(dialog, WayList, 100), "100");
+            ASSERT_TRUE(dialog.UserSelectItem(NodeList, 1));
+            ASSERT_TRUE(dialog.UserClick(Add));
+            ASSERT_TRUE(dialog.UserClick(Save));
+            EXPECT_EQ(Text(dialog, ProcessedList, 1), "1 -");
+        });
+        EXPECT_EQ(person_.Messages, c.Messages) << c.Language;
+        EXPECT_EQ(store_.NodeTable[1].Ways[9], (Way{-2, 1}));
+    }
+}
+
+// A mark read from a file may name nodes the tables do not hold: SAVE stops at the last one.
+TEST_F(IncidentTopologyDialogTest, SaveStaysWithinTheNodesListed) {
+    Prepare(3, 2, 1);
+    store_.General.NodeCount = 5;
+    store_.NodeTopologyMark = 9;
+    Run([&](ui::Dialog& dialog) {
+        EXPECT_EQ(toolkit_.GetInteger(dialog, NodeList, ui::ITEM_COUNT), 3);
+        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 3));
+        ASSERT_TRUE(dialog.UserSelectItem(WayList, 1));
+        ASSERT_TRUE(dialog.UserClick(Zeros));
+        ASSERT_TRUE(dialog.UserClick(Save));
+        EXPECT_EQ(Text(dialog, ProcessedList, 3), "3 +");
+    });
+    EXPECT_EQ(store_.NodeTable[3].Ways, (std::vector<Way>{{0, 0}}));
+    EXPECT_EQ(store_.NodeTopologyMark, 9);
+}
+
+}  // namespace
+}  // namespace quillon::dialogs
