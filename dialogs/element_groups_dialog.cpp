@@ -75,8 +75,7 @@ class ElementGroupsDialog {
         : context_(context),
           toolkit_(context.Toolkit),
           store_(context.Store),
-          elements_(std::min({std::max(store_.General.ElementCount, 0), store_.ElementTable.size(),
-                              store_.ElementWorkTable.size()})) {}
+          elements_(model::EditableElements(store_)) {}
 
     void Open();
 

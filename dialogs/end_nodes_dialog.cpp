@@ -7,6 +7,7 @@
 #include "dialogs/saved_changes.h"
 #include "dialogs/topology_texts.h"
 #include "model/number_text.h"
+#include "model/record_checks.h"
 
 namespace quillon::dialogs {
 
@@ -32,8 +33,7 @@ class EndNodesDialog {
         : context_(context),
           toolkit_(context.Toolkit),
           store_(context.Store),
-          elements_(std::min({std::max(store_.General.ElementCount, 0), store_.ElementTable.size(),
-                              store_.ElementWorkTable.size()})) {}
+          elements_(model::EditableElements(store_)) {}
 
     void Open();
 

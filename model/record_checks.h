@@ -34,6 +34,12 @@ inline int EditableNodes(const ProblemStore& store) {
         {std::max(store.General.NodeCount, 0), store.NodeTable.size(), store.NodeWorkTable.size()});
 }
 
+// The elements an input dialog may show and edit: those both element tables hold.
+inline int EditableElements(const ProblemStore& store) {
+    return std::min({std::max(store.General.ElementCount, 0), store.ElementTable.size(),
+                     store.ElementWorkTable.size()});
+}
+
 inline bool CoordinatesComplete(const NodeRecord& node, int dofCount) {
     const auto& c = node.Coordinate;
     return c[0] != NotGiven && c[1] != NotGiven && (dofCount < 3 || c[2] != NotGiven);
