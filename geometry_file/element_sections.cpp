@@ -32,7 +32,7 @@ void AppendElementTopology(std::string& text, const ProblemStore& store, const F
     const int last = LastIndexWithin(store.ElementTopologyMark, store.ElementTable);
     for (int i = 1; i <= last; ++i) {
         const model::ElementRecord& element = store.ElementTable[i];
-        if (!EndNodesGiven(element)) {
+        if (!EndNodesGiven(element, store.General.NodeCount)) {
             continue;
         }
         AppendLine(text, IntegerText(i, widths.Element) + "   " +

@@ -90,7 +90,7 @@ void AppendNodeTopology(std::string& text, const ProblemStore& store, const Fiel
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
         const model::NodeRecord& node = store.NodeTable[i];
-        if (!WaysComplete(node, ways)) {
+        if (!WaysValid(node, ways, store.General.ElementCount)) {
             continue;
         }
         std::string line = IntegerText(i, widths.Node);

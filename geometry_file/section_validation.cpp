@@ -25,7 +25,7 @@ int CompleteNodeTopology(const ProblemStore& store) {
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     int count = 0;
     for (int i = 1; i <= last; ++i) {
-        count += WaysComplete(store.NodeTable[i], ways) ? 1 : 0;
+        count += WaysValid(store.NodeTable[i], ways, store.General.ElementCount) ? 1 : 0;
     }
     return count;
 }
@@ -34,7 +34,7 @@ int CompleteElementTopology(const ProblemStore& store) {
     const int last = LastIndexWithin(store.ElementTopologyMark, store.ElementTable);
     int count = 0;
     for (int i = 1; i <= last; ++i) {
-        count += EndNodesGiven(store.ElementTable[i]) ? 1 : 0;
+        count += EndNodesGiven(store.ElementTable[i], store.General.NodeCount) ? 1 : 0;
     }
     return count;
 }

@@ -95,8 +95,23 @@ inline bool WaysComplete(const NodeRecord& node, int waysWalked) {
     });
 }
 
-inline bool EndNodesGiven(const ElementRecord& element) {
-    return element.LeftNode >= 1 && element.RightNode >= 1;
+// What the file may carry for a node's topology: every way in use given, each side naming no
+// element (0) or an element of the problem. A way a dialog took out of range is not written as if
+// it were sound.
+inline bool WaysValid(const NodeRecord& node, int waysWalked, int elementCount) {
+    const auto named = [elementCount](int element) {
+        return element >= 0 && element <= elementCount;
+    };
+    return WaysComplete(node, waysWalked) &&
+           std::all_of(node.Ways.begin(), node.Ways.begin() + waysWalked, [&named](const Way& way) {
+               return named(way.LeftElement) && named(way.RightElement);
+           });
+}
+
+// Both end nodes are nodes of the problem.
+inline bool EndNodesGiven(const ElementRecord& element, int nodeCount) {
+    return element.LeftNode >= 1 && element.LeftNode <= nodeCount && element.RightNode >= 1 &&
+           element.RightNode <= nodeCount;
 }
 
 inline bool GroupGiven(const ElementRecord& row) {

@@ -148,6 +148,27 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
              return store;
          },
          &SectionErrors::Coordinates, true},
+        {"a way naming element -5",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[3].Ways[0] = {-5, 3};
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"a way naming element 13 of 12",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable[3].Ways[1] = {13, 0};
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"an end node 4 of 3 nodes",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.ElementTable[2].RightNode = 4;
+             return store;
+         },
+         &SectionErrors::ElementTopology, true},
         {"coordinates beyond the mark are not counted",
          [] {
              ProblemStore store = FrameProblem();
