@@ -17,8 +17,10 @@
 #include "dialogs/end_nodes_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
+#include "dialogs/units_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
+#include "model/unit_derivation.h"
 
 namespace quillon::app {
 
@@ -129,9 +131,14 @@ void MainDialog::Register() {
             dialogs::OpenEndNodesDialog(context_.ForDialogs());
         }
     });
+    toolkit_.SetCallback(dialog_, Units, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
+        dialogs::OpenUnitsDialog(context_.ForDialogs());
+        toolkit_.SetText(dialog, BasicUnits, model::BasicUnitsSummary(context_.Store.Units),
+                         ui::TITLE);
+    });
     // The input dialogs open from these buttons as they are built; until then a click must
     // neither end the main dialog nor do anything else.
-    for (int control : {Elem, Mat, Units}) {
+    for (int control : {Elem, Mat}) {
         toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
     }
 }

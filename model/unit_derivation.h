@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/problem_store.h"
 
 namespace quillon::model {
@@ -9,5 +11,9 @@ namespace quillon::model {
 // blanks, each result cut to the width of a unit text): with m, m2 and kN, kN/m2, kN/m2, m/sec2,
 // (kN/m/sec2)/ (m*m2) and "No Dimension".
 DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic);
+
+// The basic units on one line, as the main dialog sums them up: "m; m2; kN" (each without
+// trailing blanks, the whole cut to 100 characters).
+std::string BasicUnitsSummary(const BasicUnitTexts& basic);
 
 }  // namespace quillon::model

@@ -171,7 +171,9 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             view->setUniformItemSizes(true);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setSelectionMode(QAbstractItemView::SingleSelection);
-            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // A list of one row, made without VSCROLL, shows its item without arrows beside it.
+            view->setVerticalScrollBarPolicy(layout.VerticalScroll ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
             view->setModel(new ItemListModel(control, view));
             // A click reports its item also when it was already selected.
             connect(view, &QListView::clicked, this, [this, id](const QModelIndex& index) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quillon::model {
 namespace {
 
@@ -30,6 +32,24 @@ TEST(DeriveUnits, BuildsEachDerivedUnitFromTheBasicOnes) {
         EXPECT_EQ(derived.GravityAcceleration, c.Gravity) << c.Basic.Length;
         EXPECT_EQ(derived.MassDensity, c.MassDensity) << c.Basic.Length;
         EXPECT_EQ(derived.LinearDeformation, "No Dimension") << c.Basic.Length;
+    }
+}
+
+TEST(BasicUnitsSummary, JoinsTheBasicUnitsWithinOneHundredCharacters) {
+    const std::string longest(42, 'x');
+    struct Case {
+        BasicUnitTexts Basic;
+        std::string Summary;
+    };
+    const Case cases[] = {
+        {{"m", "m2", "kN"}, "m; m2; kN"},
+        {{"?", "?", "?"}, "?; ?; ?"},
+        {{"ft   ", " cm2", ""}, "ft;  cm2; "},
+        // Three full unit texts are longer than the line: it ends at a whole character.
+        {{longest, longest, "ţţţţţţţţţţţţţţţţţţţţ"}, longest + "; " + longest + "; ţţţţţţţţţţţţ"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BasicUnitsSummary(c.Basic), c.Summary) << c.Basic.Length;
     }
 }
 
