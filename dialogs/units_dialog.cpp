@@ -1,6 +1,8 @@
 #include "dialogs/units_dialog.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -77,7 +79,6 @@ class UnitsDialog {
     int quantity_ = 0;
     // The unit "SAVE Selections" stores: picked from the list or typed, without trailing blanks.
     std::string pending_;
-    bool derived_ = false;
 };
 
 void UnitsDialog::Open() {
@@ -122,7 +123,6 @@ void UnitsDialog::OnCallback(int control) {
             break;
     }
     store_.DerivedUnits = model::DeriveUnits(store_.Units);
-    derived_ = true;
     ShowSelectedUnit();
 }
 
@@ -182,23 +182,27 @@ void UnitsDialog::ShowSelectedUnit() {
     }
 }
 
-// Units once derived here follow the basic ones, so they are derived again from the "?" of a
-// basic unit never given.
+// Derived units, once built, follow the basic ones, so a basic unit that becomes "?" here has
+// them built again; derived units never built become "?" themselves.
 void UnitsDialog::MarkUnitsNotGiven() {
     const auto texts = UnitTexts(store_);
-    auto mark = [](std::string* text) {
-        if (geometry_file::TrimmedText(*text).empty()) {
+    const auto derived = std::span(texts).subspan(BasicCount);
+    auto empty = [](const std::string* text) { return geometry_file::TrimmedText(*text).empty(); };
+    const bool built = !std::all_of(derived.begin(), derived.end(), empty);
+    bool marked = false;
+    for (std::string* text : std::span(texts).first(BasicCount)) {
+        if (empty(text)) {
             *text = NotGiven;
+            marked = true;
         }
-    };
-    for (int q = 0; q < BasicCount; ++q) {
-        mark(texts[q]);
     }
-    if (derived_) {
+    if (marked && built) {
         store_.DerivedUnits = model::DeriveUnits(store_.Units);
     }
-    for (std::size_t k = BasicCount; k < texts.size(); ++k) {
-        mark(texts[k]);
+    for (std::string* text : derived) {
+        if (empty(text)) {
+            *text = NotGiven;
+        }
     }
 }
 

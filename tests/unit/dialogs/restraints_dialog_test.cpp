@@ -5,10 +5,8 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "resources/dialog_template_texts.h"
-#include "ui/scripted/scripted_platform.h"
+#include "tests/unit/dialogs/dialog_desk.h"
 
 // Problems the dialog cannot make itself but a loaded file or a later change of the counts can
 // leave behind.
@@ -20,36 +18,8 @@ constexpr int X = Directions[0];
 constexpr int Y = Directions[1];
 constexpr int Z = Directions[2];
 
-// Does the given steps in the dialog, then presses DONE.
-class Person final : public ui::scripted::ScriptedUser {
-  public:
-    std::function<void(ui::Dialog&)> Steps;
-    std::vector<std::string> Messages;
-
-    void Act(ui::Dialog& dialog) override {
-        Steps(dialog);
-        ASSERT_TRUE(dialog.UserClick(1));
-    }
-    ui::MessageAnswer Answer(std::string_view, std::string_view text, ui::MessageKind,
-                             ui::MessageAnswer) override {
-        Messages.emplace_back(text);
-        return ui::MessageAnswer::Ok;
-    }
-    std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return {}; }
-    void Viewed(const std::filesystem::path&) override {}
-};
-
-class RestraintsDialogTest : public ::testing::Test {
+class RestraintsDialogTest : public DialogDesk {
   protected:
-    Person person_;
-    ui::scripted::ScriptedDialogBackend backend_{person_};
-    ui::scripted::ScriptedMessageBox messages_{person_};
-    ui::TemplateLibrary templates_{resources::DialogTemplateTexts()};
-    ui::DialogToolkit toolkit_{templates_, backend_};
-    model::ProblemStore store_;
-    std::string language_ = "English";
-    ui::InterfaceImages images_;
-
     void Prepare(int nodeCount, int tableSize, int dofPerNode) {
         store_.General.NodeCount = nodeCount;
         store_.General.DofPerNode = dofPerNode;
@@ -57,11 +27,7 @@ class RestraintsDialogTest : public ::testing::Test {
         store_.NodeWorkTable = model::OneBasedTable<model::NodeRecord>(tableSize);
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
-        person_.Steps = std::move(steps);
-        OpenRestraintsDialog(DialogContext{store_, language_, toolkit_, messages_, images_});
-    }
-    std::string Text(const ui::Dialog& dialog, int control) const {
-        return toolkit_.GetText(dialog, control);
+        DialogDesk::Run(OpenRestraintsDialog, std::move(steps));
     }
 };
 
