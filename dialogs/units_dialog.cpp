@@ -53,7 +53,7 @@ std::array<std::string*, AllNames.size()> UnitTexts(model::ProblemStore& store) 
 }
 
 bool InRange(int n, std::size_t count) {
-    return n >= 1 && n <= static_cast<int>(count);
+    return n >= 1 && static_cast<std::size_t>(n) <= count;
 }
 
 class UnitsDialog {
@@ -147,7 +147,7 @@ void UnitsDialog::OnSelectQuantity() {
 // The pending unit is the offered unit itself, never the item's text, which a " +" may mark.
 void UnitsDialog::OnSelectUnit() {
     const int k = toolkit_.GetInteger(dialog_, OfferedUnits, 1);
-    if (quantity_ == 0 || !InRange(k, Offered[0].size())) {
+    if (quantity_ == 0 || !InRange(k, OfferedCount)) {
         return;
     }
     const bool custom = k == CustomItem;
@@ -163,13 +163,14 @@ void UnitsDialog::OnSave() {
     if (quantity_ == 0) {
         return;
     }
+    // A unit read with trailing blanks is written as the same unit.
     std::string& unit = *UnitTexts(store_)[quantity_ - 1];
-    if (unit != pending_) {
+    if (geometry_file::TrimmedText(unit) != pending_) {
         unit = pending_;
         store_.ProblemChanged = true;
     }
     const int k = toolkit_.GetInteger(dialog_, OfferedUnits, 1);
-    if (InRange(k, Offered[0].size())) {
+    if (InRange(k, OfferedCount)) {
         toolkit_.SetText(dialog_, OfferedUnits, pending_ + std::string(SavedMark), k);
     }
 }

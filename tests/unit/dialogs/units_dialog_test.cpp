@@ -78,5 +78,27 @@ TEST_F(UnitsDialogTest, EveryUnitStillEmptyAtTheEndReadsQuestionMark) {
     }
 }
 
+// Only a unit the file would write otherwise changes the problem: one read with trailing blanks
+// and saved again does not.
+TEST_F(UnitsDialogTest, SavingTheUnitAsItIsWrittenIsNoChange) {
+    struct Case {
+        const char* Stored;
+        int Picked;
+        bool Changed;
+    };
+    const Case cases[] = {{"cm  ", 2, false}, {"cm", 2, false}, {"cm", 3, true}, {"?", 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        store_ = model::ProblemStore();
+        store_.Units.Length = c.Stored;
+        Run(OpenUnitsDialog, [&](ui::Dialog& dialog) {
+            ASSERT_TRUE(dialog.UserSelectItem(BasicQuantities, 1));
+            ASSERT_TRUE(dialog.UserSelectItem(OfferedUnits, c.Picked));
+            ASSERT_TRUE(dialog.UserClick(SaveSelection));
+        });
+        EXPECT_EQ(store_.ProblemChanged, c.Changed);
+    }
+}
+
 }  // namespace
 }  // namespace quillon::dialogs
