@@ -19,6 +19,7 @@
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/materials_dialog.h"
 #include "dialogs/restraints_dialog.h"
+#include "dialogs/units_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 #include "model/unit_derivation.h"
@@ -136,14 +137,14 @@ void MainDialog::Register() {
             dialogs::OpenEndNodesDialog(context_.ForDialogs());
         }
     });
-    // The input dialogs open from these buttons as they are built; until then a click must
-    // neither end the main dialog nor do anything else.
+    toolkit_.SetCallback(dialog_, Units, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
+        dialogs::OpenUnitsDialog(context_.ForDialogs());
+        toolkit_.SetText(dialog, BasicUnits, model::BasicUnitsSummary(context_.Store.Units),
+                         ui::TITLE);
+    });
     toolkit_.SetCallback(dialog_, Elem, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenElementGroupsDialog(context_.ForDialogs());
     });
-    for (int control : {Units}) {
-        toolkit_.SetCallback(dialog_, control, [](ui::Dialog&, int, ui::CallbackKind) {});
-    }
 }
 
 void MainDialog::Fill() {
@@ -250,7 +251,8 @@ void MainDialog::Act(int control) {
 void MainDialog::ShowLoadedProblem() {
     const model::GeneralData& g = general_;
     toolkit_.SetText(dialog_, ProblemTitle, g.ProblemTitle);
-    toolkit_.SetText(dialog_, BasicUnits, model::BasicUnitsLabel(context_.Store.Units), ui::TITLE);
+    toolkit_.SetText(dialog_, BasicUnits, model::BasicUnitsSummary(context_.Store.Units),
+                     ui::TITLE);
     toolkit_.SetText(dialog_, NodeCount, model::IntegerText(g.NodeCount));
     toolkit_.SetInteger(dialog_, DofPerNode, g.DofPerNode - 1, ui::SELECTION);
     toolkit_.SetInteger(dialog_, TopologyInput, g.TopologyInput == 0 ? 1 : 2, ui::SELECTION);

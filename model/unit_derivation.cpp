@@ -7,26 +7,22 @@ namespace quillon::model {
 
 namespace {
 
+constexpr int SummaryWidth = 100;
+
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-std::string Joined(std::initializer_list<std::string_view> parts) {
+std::string Joined(std::initializer_list<std::string_view> parts, int width = UnitTextWidth) {
     std::string text;
     for (const std::string_view part : parts) {
         text += part;
     }
-    return CutToWidth(text, UnitTextWidth);
+    return CutToWidth(text, width);
 }
 
 }  // namespace
-
-std::string BasicUnitsLabel(const BasicUnitTexts& basic) {
-    return std::string(WithoutTrailingBlanks(basic.Length)) + "; " +
-           std::string(WithoutTrailingBlanks(basic.Area)) + "; " +
-           std::string(WithoutTrailingBlanks(basic.Force));
-}
 
 DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic) {
     const std::string_view length = WithoutTrailingBlanks(basic.Length);
@@ -41,6 +37,12 @@ DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic) {
                 length, "*", area, ")"});
     derived.LinearDeformation = "No Dimension";
     return derived;
+}
+
+std::string BasicUnitsSummary(const BasicUnitTexts& basic) {
+    return Joined({WithoutTrailingBlanks(basic.Length), "; ", WithoutTrailingBlanks(basic.Area),
+                   "; ", WithoutTrailingBlanks(basic.Force)},
+                  SummaryWidth);
 }
 
 }  // namespace quillon::model

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/problem_store.h"
 
 namespace quillon::model {
@@ -10,7 +12,8 @@ namespace quillon::model {
 // (kN/m/sec2)/ (m*m2) and "No Dimension".
 DerivedUnitTexts DeriveUnits(const BasicUnitTexts& basic);
 
-// The basic units as the main dialog sums them up: "m; m2; kN", each without trailing blanks.
-std::string BasicUnitsLabel(const BasicUnitTexts& basic);
+// The basic units on one line, as the main dialog sums them up: "m; m2; kN" (each without
+// trailing blanks, the whole cut to 100 characters).
+std::string BasicUnitsSummary(const BasicUnitTexts& basic);
 
 }  // namespace quillon::model

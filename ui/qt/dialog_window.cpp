@@ -188,7 +188,13 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             view->setUniformItemSizes(true);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setSelectionMode(QAbstractItemView::SingleSelection);
-            view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // A list made without VSCROLL (one row) shows its item with no scroll bar over it.
+            if (layout.VerticalScroll) {
+                view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            } else {
+                view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            }
             view->setModel(new ItemListModel(control, view));
             // A click reports its item also when it was already selected.
             connect(view, &QListView::clicked, this, [this, id](const QModelIndex& index) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quillon::model {
 namespace {
 
@@ -33,10 +35,22 @@ TEST(DeriveUnits, BuildsEachDerivedUnitFromTheBasicOnes) {
     }
 }
 
-TEST(BasicUnitsLabel, TheThreeBasicUnitsWithoutTheirPadding) {
-    EXPECT_EQ(BasicUnitsLabel({"m   ", "m2", "kN  "}), "m; m2; kN");
-    EXPECT_EQ(BasicUnitsLabel({"?", "?", "?"}), "?; ?; ?");
-    EXPECT_EQ(BasicUnitsLabel({"", "", ""}), "; ; ");
+TEST(BasicUnitsSummary, JoinsTheBasicUnitsWithinOneHundredCharacters) {
+    const std::string longest(42, 'x');
+    struct Case {
+        BasicUnitTexts Basic;
+        std::string Summary;
+    };
+    const Case cases[] = {
+        {{"m", "m2", "kN"}, "m; m2; kN"},
+        {{"?", "?", "?"}, "?; ?; ?"},
+        {{"ft   ", " cm2", ""}, "ft;  cm2; "},
+        // Three full unit texts are longer than the line: it ends at a whole character.
+        {{longest, longest, "ţţţţţţţţţţţţţţţţţţţţ"}, longest + "; " + longest + "; ţţţţţţţţţţţţ"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BasicUnitsSummary(c.Basic), c.Summary) << c.Basic.Length;
+    }
 }
 
 }  // namespace
