@@ -232,6 +232,18 @@ QWidget* DialogWindow::ControlWidget(int controlId) const {
     return nullptr;
 }
 
+// A window shown again, after a prompt or a nested dialog, shows each list's selected item where
+// the person can see it, however far down a long list it is.
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (const Entry& entry : entries_) {
+        auto* view = qobject_cast<QListView*>(entry.Widget);
+        if (view != nullptr && view->selectionModel()->currentIndex().isValid()) {
+            view->scrollTo(view->selectionModel()->currentIndex());
+        }
+    }
+}
+
 void DialogWindow::RefreshFromRecord() {
     if (const auto* icon = dynamic_cast<const QtImage*>(dialog_.WindowIcon.get())) {
         setWindowIcon(icon->Icon());

@@ -28,6 +28,7 @@ class DialogWindow final : public QDialog {
   protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Entry {
