@@ -350,6 +350,21 @@ TEST(ReadGeometryFile, EndsAListAtARealNoFloatHolds) {
     }
 }
 
+// The main dialog takes a negative maximum and Create writes it, so a file with one loads; in
+// incident-elements input it gives no ways to read or walk.
+TEST(ReadGeometryFile, KeepsANegativeMaximumOfIncidentElements) {
+    const ProblemStore store = Loaded(
+        "T\n3 2 2 0 -4 0\nElastic_Supports:None\nBasic_Units:\nm\nm2\nkN\n"
+        "Node&Coordinates:\n1 0. 0.\nNode&Topology:\n2\n3\nElement_Data:\n1 2 1. 0.\n");
+    EXPECT_EQ(store.General.MaxIncidentElements, -4);
+    EXPECT_EQ(store.WaysPerNode, 0);
+    EXPECT_TRUE(store.NodeTable[2].Ways.empty());
+    EXPECT_EQ(store.NodeTopologyMark, 3);
+    EXPECT_EQ(store.ElementGroupCount, 1);
+    const std::string written = Written(store, Language::English, WrittenAt{});
+    EXPECT_NE(written.find("\r\n3   2   2   0   -4   0\r\n"), std::string::npos) << written;
+}
+
 TEST(ReadGeometryFile, AbandonsAFileItCannotLoad) {
     struct Case {
         const char* What;
