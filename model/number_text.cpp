@@ -43,6 +43,12 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
+// An optional sign and at least one decimal digit, and nothing else.
+bool IsIntegerText(std::string_view text) {
+    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return digits < text.size() && SkipDigits(text, digits) == text.size();
+}
+
 // A finite, non-zero value rounded to seven significant digits.
 struct RoundedReal {
     bool Negative = false;
@@ -341,10 +347,13 @@ std::optional<float> TextToReal(std::string_view text) {
     return number.Negative ? -result : result;
 }
 
+int HeldToInt(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 std::optional<int> ExactTextToInteger(std::string_view text) {
-    const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
-    const std::size_t digits = hasSign ? 1 : 0;
-    if (digits == text.size() || SkipDigits(text, digits) != text.size()) {
+    if (!IsIntegerText(text)) {
         return std::nullopt;
     }
     // from_chars takes a minus sign only.
@@ -355,6 +364,13 @@ std::optional<int> ExactTextToInteger(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<int> HeldTextToInteger(std::string_view text) {
+    if (!IsIntegerText(text)) {
+        return std::nullopt;
+    }
+    return HeldToInt(TextToInteger(text));
 }
 
 std::optional<float> ExactTextToReal(std::string_view text) {

@@ -45,9 +45,16 @@ std::int64_t TextToInteger(std::string_view text);
 // refuses it too: a typed value is refused rather than stored as another.
 std::optional<float> TextToReal(std::string_view text);
 
+// n held at the nearest end of the 32-bit range.
+int HeldToInt(std::int64_t n);
+
 // A whole text as an integer of the file's free format: an optional sign and decimal digits,
 // nothing else. Nothing when it is not one or does not fit 32 bits.
 std::optional<int> ExactTextToInteger(std::string_view text);
+
+// The same, but a value beyond 32 bits is held at the nearest end: for a typed number, which is
+// then out of range like any number too large rather than no number at all.
+std::optional<int> HeldTextToInteger(std::string_view text);
 
 // A whole text as a real of the file's free format: an optional sign, digits with an optional
 // point (at least one digit), and an optional exponent introduced by E or D in either case,

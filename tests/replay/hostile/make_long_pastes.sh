@@ -223,8 +223,9 @@ EOF
 cat >long_paste_incident_topology.replay <<EOF
 $HEADER
 # A 10000-character paste into the pair field of the topology by incident elements: the field
-# keeps it whole and reads its first 255 characters; digits alone are no integer and read as 0,
-# two numbers followed by letters are the pair, and one out of range is reported.
+# keeps it whole and reads its first 255 characters; digits alone are a number beyond 32 bits,
+# held at the limit and reported out of range, two numbers followed by letters are the pair, and
+# one out of range is reported.
 start
 type 1039 "3"
 select 1104 1
@@ -234,9 +235,10 @@ click 1035
 select 1068 1
 select 1070 1
 paste 1002 "$DIGITS"
+expect message "Topology Message" error "Wrong Values for \"Left\" or \"Right\" Element"
 expect text 1002 "$DIGITS"
 select 1068 1
-expect text 1002 "0  0"
+expect text 1002 "2147483647  0"
 paste 1002 "$(number '2 3 ')"
 expect message "Topology Message" error "Wrong Values for \"Left\" or \"Right\" Element"
 expect text 1002 "$(number '2 3 ')"
@@ -251,8 +253,8 @@ EOF
 cat >long_paste_end_nodes.replay <<EOF
 $HEADER
 # A 10000-character paste into the end nodes field: the field keeps it whole and reads its first
-# 255 characters; digits alone are no integer and read as 0, two numbers followed by letters are
-# the pair, and one out of range is reported.
+# 255 characters; digits alone are a number beyond 32 bits, held at the limit and reported out of
+# range, two numbers followed by letters are the pair, and one out of range is reported.
 start
 type 1039 "3"
 select 1104 1
@@ -261,9 +263,10 @@ select 1124 2
 click 1035
 select 1125 1
 paste 1128 "$DIGITS"
+expect message "Topology Message" error "Wrong Values for \"Left\" or \"Right\" Element"
 expect text 1128 "$DIGITS"
 select 1125 1
-expect text 1128 "0  0"
+expect text 1128 "2147483647  0"
 paste 1128 "$(number '2 4 ')"
 expect message "Topology Message" error "Wrong Values for \"Left\" or \"Right\" Element"
 expect text 1128 "$(number '2 4 ')"

@@ -251,6 +251,44 @@ TEST(TextToIntegerTest, TakesTheLeadingDecimalDigits) {
     }
 }
 
+// A whole integer text: read exactly within 32 bits, held at the nearest end beyond them, and
+// no integer at all when anything but a sign and digits is in it.
+TEST(WholeIntegerTextTest, ExactWithin32BitsHeldBeyond) {
+    struct Case {
+        std::string Input;
+        std::optional<int> Exact;
+        std::optional<int> Held;
+    };
+    constexpr int Max = INT_MAX;
+    constexpr int Min = INT_MIN;
+    const Case cases[] = {
+        {"42", 42, 42},
+        {"+42", 42, 42},
+        {"-0", 0, 0},
+        {"2147483647", Max, Max},
+        {"-2147483648", Min, Min},
+        {"2147483648", std::nullopt, Max},
+        {"-2147483649", std::nullopt, Min},
+        {"+" + std::string(400, '9'), std::nullopt, Max},
+        {"-" + std::string(400, '9'), std::nullopt, Min},
+        {"", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt},
+        {"1.0", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"99999999999x", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input.substr(0, 40) + "\"");
+        EXPECT_EQ(ExactTextToInteger(c.Input), c.Exact);
+        EXPECT_EQ(HeldTextToInteger(c.Input), c.Held);
+    }
+}
+
 TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
     struct Case {
         std::string Input;
