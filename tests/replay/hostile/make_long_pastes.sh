@@ -4,10 +4,14 @@
 set -eu
 cd "$(dirname "$0")"
 
-# The piece $1 repeated $2 times (1000 when not given); $1 holds no '%' or '\'.
+# The piece $1 repeated $2 times (1000 when not given), written as it is: a "\n" in it stays
+# the two characters that a replay text reads as a line break.
 repeat() {
-    # shellcheck disable=SC2046
-    printf "%.0s$1" $(seq "${2:-1000}")
+    i=0
+    while [ "$i" -lt "${2:-1000}" ]; do
+        printf '%s' "$1"
+        i=$((i + 1))
+    done
 }
 
 # 10000 characters each.
@@ -23,13 +27,14 @@ HEADER="# Made by make_long_pastes.sh, which says how; change that and run it ag
 
 cat >long_paste_main_dialog.replay <<EOF
 $HEADER
-# A 10000-character paste into every field of the main dialog: each field keeps it whole. A
-# number field reads its first ten characters, so ten digits are a count too large and a number
-# followed by letters is that number; the title is written cut to its width, and a name the
-# system cannot take is a write error.
+# A 10000-character paste into every field of the main dialog: each field keeps it whole, on one
+# line (every line break of the title becomes a blank). A number field reads its first ten
+# characters, so ten digits are a count too large and a number followed by letters is that
+# number; the title is written cut to its width, and a name the system cannot take is a write
+# error.
 clock 07/12/2026 12:30:05
 start
-paste 1063 "$TITLE"
+paste 1063 "$(repeat 'Bridge\n12 ')"
 expect text 1063 "$TITLE"
 paste 1039 "$DIGITS"
 expect text 1039 "$DIGITS"
