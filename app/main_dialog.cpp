@@ -1,8 +1,5 @@
 #include "app/main_dialog.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <new>
 #include <optional>
 #include <utility>
@@ -193,10 +190,8 @@ void MainDialog::Quit(int code) {
 }
 
 int MainDialog::NumberIn(int control) const {
-    std::int64_t value =
-        model::TextToInteger(toolkit_.GetText(dialog_, control, ui::DEFAULT, NumberFieldWidth));
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return model::HeldToInt(
+        model::TextToInteger(toolkit_.GetText(dialog_, control, ui::DEFAULT, NumberFieldWidth)));
 }
 
 void MainDialog::Act(int control) {

@@ -1,11 +1,15 @@
 #include "dialogs/coordinates_dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "dialogs/common_texts.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/saved_changes.h"
+#include "dialogs/typed_real.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -103,10 +107,14 @@ void CoordinatesDialog::OnAdd() {
         context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
-    for (int c = 0; c < UsedCoordinates(); ++c) {
-        store_.NodeWorkTable[node].Coordinate[c] = model::TextToReal(
-            toolkit_.GetText(dialog_, CoordinateFields[c], ui::DEFAULT, FieldWidth));
+    const std::optional<std::array<float, 3>> coordinates = TypedReals(
+        context_, Caption, dialog_,
+        std::span(CoordinateFields).first(static_cast<std::size_t>(UsedCoordinates())), FieldWidth);
+    if (!coordinates) {
+        return;
     }
+    std::copy_n(coordinates->begin(), UsedCoordinates(),
+                store_.NodeWorkTable[node].Coordinate.begin());
     toolkit_.SetText(dialog_, ProcessedList,
                      (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);
     saved_.MarkChanged();

@@ -1,10 +1,14 @@
 #include "dialogs/elastic_supports_dialog.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "dialogs/common_texts.h"
 #include "dialogs/node_dialog.h"
+#include "dialogs/typed_real.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -138,12 +142,14 @@ void ElasticSupportsDialog::OnAdd() {
         context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
-    float constants[3] = {};
-    for (int field = 0; field < dofCount_; ++field) {
-        constants[field] = model::TextToReal(
-            toolkit_.GetText(dialog_, ConstantFields[field], ui::DEFAULT, FieldWidth));
+    const std::optional<std::array<float, 3>> constants = TypedReals(
+        context_, Caption, dialog_,
+        std::span(ConstantFields).first(static_cast<std::size_t>(dofCount_)), FieldWidth);
+    if (!constants) {
+        return;
     }
-    if (std::all_of(constants, constants + dofCount_, [](float k) { return k == 0; })) {
+    if (std::all_of(constants->begin(), constants->begin() + dofCount_,
+                    [](float k) { return k == 0; })) {
         context_.Show(Caption, AllConstantsZero, ui::MessageKind::Error);
         return;
     }
@@ -152,7 +158,7 @@ void ElasticSupportsDialog::OnAdd() {
     // one already is listed and keeps its place.
     const bool listed = model::HasElasticSupport(record, dofCount_);
     record.ElasticSupportFlag = true;
-    std::copy_n(constants, dofCount_, record.ElasticConstant.begin());
+    std::copy_n(constants->begin(), dofCount_, record.ElasticConstant.begin());
     if (!listed) {
         toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(node), ui::ADD_ITEM);
         count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "dialogs/saved_changes.h"
+#include "dialogs/typed_real.h"
 #include "geometry_file/free_format.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -174,12 +175,20 @@ void ElementGroupsDialog::OnAdd() {
         return;
     }
     // The whole text: a number is never read from a cut of it.
-    const float area = model::TextToReal(toolkit_.GetText(dialog_, AreaField));
-    if (!(area > 0)) {
+    const std::optional<float> area =
+        TypedReal(context_, Caption, toolkit_.GetText(dialog_, AreaField));
+    if (!area) {
+        return;
+    }
+    if (!(*area > 0)) {
         ShowError(InvalidArea);
         return;
     }
-    const float force = model::TextToReal(toolkit_.GetText(dialog_, ForceField));
+    const std::optional<float> force =
+        TypedReal(context_, Caption, toolkit_.GetText(dialog_, ForceField));
+    if (!force) {
+        return;
+    }
     std::string item = GroupItem(group);
     int g = 0;
     if (const auto found = positions_.find(item); found != positions_.end()) {
@@ -198,8 +207,8 @@ void ElementGroupsDialog::OnAdd() {
     model::ElementRecord& row = store_.ElementWorkTable[g];
     row.GroupFrom = group.From;
     row.GroupTo = group.To;
-    row.Area = area;
-    row.InitialAxialForce = force;
+    row.Area = *area;
+    row.InitialAxialForce = *force;
     toolkit_.SetText(dialog_, ProcessedList, item, g);
     saved_.MarkChanged();
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "dialogs/saved_changes.h"
+#include "dialogs/typed_real.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -220,8 +222,13 @@ void MaterialsDialog::OnMaxElementIndex() {
 }
 
 void MaterialsDialog::OnMassDensity() {
-    if (MaterialRecord* material = SelectedMaterial()) {
-        material->MassDensity = model::TextToReal(FieldText(MassDensityField));
+    MaterialRecord* material = SelectedMaterial();
+    if (material == nullptr) {
+        return;
+    }
+    if (const std::optional<float> value =
+            TypedReal(context_, Caption, FieldText(MassDensityField))) {
+        material->MassDensity = *value;
     }
 }
 
@@ -235,7 +242,9 @@ void MaterialsDialog::OnSlopeValue(const SlopeField& field) {
         context_.Show(Caption, NoSlopeSelected, ui::MessageKind::Error);
         return;
     }
-    (material->*field.Values)[s - 1] = model::TextToReal(FieldText(field.Control));
+    if (const std::optional<float> value = TypedReal(context_, Caption, FieldText(field.Control))) {
+        (material->*field.Values)[s - 1] = *value;
+    }
 }
 
 void MaterialsDialog::OnAdd() {

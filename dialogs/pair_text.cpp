@@ -8,8 +8,8 @@ namespace quillon::dialogs {
 NumberPair ParseWayText(std::string_view text) {
     geometry_file::FreeFormatRead read(text);
     NumberPair pair;
-    pair.Left = read.Integer().value_or(0);
-    pair.Right = read.Integer().value_or(0);
+    pair.Left = read.HeldInteger().value_or(0);
+    pair.Right = read.HeldInteger().value_or(0);
     return pair;
 }
 

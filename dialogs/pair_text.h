@@ -13,7 +13,9 @@ struct NumberPair {
 };
 
 // The two integers of a pair field by the free-format read (blanks or a comma between them);
-// a value not read, because the text ends early or a value is no integer, stays 0.
+// a value not read, because the text ends early or a value is no integer, stays 0. An integer
+// beyond 32 bits is held at the nearest end, so that it is out of range like any number too
+// large.
 NumberPair ParseWayText(std::string_view text);
 
 // Both numbers of the pair lie in 0..highest.

@@ -70,6 +70,10 @@ std::optional<int> FreeFormatRead::Integer() {
     return Take(model::ExactTextToInteger);
 }
 
+std::optional<int> FreeFormatRead::HeldInteger() {
+    return Take(model::HeldTextToInteger);
+}
+
 std::optional<float> FreeFormatRead::Real() {
     return Take(model::ExactTextToReal);
 }

@@ -18,6 +18,9 @@ class FreeFormatRead {
 
     std::optional<int> Integer();
     std::optional<float> Real();
+    // An integer as Integer() reads it, but one beyond 32 bits is held at the nearest end
+    // instead of ending the read: a typed number too large is out of range, not no number.
+    std::optional<int> HeldInteger();
 
     // True once a value failed to convert; false when the text merely ran out.
     bool Failed() const { return failed_; }

@@ -150,8 +150,9 @@ bool Reader::ReadCounts() {
     general_.TopologyInput = counts[3];
     general_.MaxIncidentElements = counts[4];
     general_.InitialTimePoint = counts[5];
+    // A negative maximum of incident elements is kept as the file has it: the main dialog takes
+    // one and Create writes it, so a file Quillon wrote loads back; it walks no ways.
     return general_.NodeCount >= 0 && general_.ElementCount >= 0 &&
-           general_.MaxIncidentElements >= 0 &&
            (general_.DofPerNode == 2 || general_.DofPerNode == 3);
 }
 
@@ -219,7 +220,7 @@ bool Reader::ReadUnits() {
 void Reader::MakeTables() {
     const int nodes = general_.NodeCount;
     const bool incident = general_.TopologyInput == 0;
-    store_.WaysPerNode = incident ? general_.MaxIncidentElements / 2 : 0;
+    store_.WaysPerNode = incident ? model::WaysWalked(general_) : 0;
     if (nodes >= 1) {
         NodeRecord blank;
         blank.Ways.assign(static_cast<std::size_t>(store_.WaysPerNode), model::Way{-1, -1});

@@ -29,9 +29,9 @@ using CountsCheck = std::function<bool(const model::GeneralData& counts)>;
 // then each section up to the first line that does not convert, whatever its words. A line whose
 // node, element or material number lies outside its table is passed over and the section goes
 // on. Nothing when the file cannot be loaded: a read fails, the counts line does not convert,
-// a count is negative, the degrees of freedom are not 2 or 3, `fits` refuses the counts, or the
-// file ends before its coordinate lines. The loaded store has LoadDone set; the file name and
-// FileLoaded are the caller's.
+// the node or element count is negative, the degrees of freedom are not 2 or 3, `fits` refuses the
+// counts, or the file ends before its coordinate lines. The loaded store has LoadDone set; the file
+// name and FileLoaded are the caller's.
 std::optional<LoadedProblem> ReadGeometryFile(LineReader& lines, const CountsCheck& fits);
 
 }  // namespace quillon::geometry_file

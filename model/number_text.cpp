@@ -43,6 +43,12 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
+// An optional sign and at least one decimal digit, and nothing else.
+bool IsIntegerText(std::string_view text) {
+    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return digits < text.size() && SkipDigits(text, digits) == text.size();
+}
+
 // A finite, non-zero value rounded to seven significant digits.
 struct RoundedReal {
     bool Negative = false;
@@ -110,7 +116,7 @@ void AppendExponent(std::string& text, int exponent) {
     text.append(digits.data(), end);
 }
 
-// Infinities and NaN cannot come from typed or read values (both saturate), but a value
+// Infinities and NaN cannot come from typed or read values (both refuse them), but a value
 // computed elsewhere could be one; it gets a readable word instead of garbage digits.
 std::string NonFiniteText(float x) {
     if (std::isnan(x)) {
@@ -313,31 +319,41 @@ std::int64_t TextToInteger(std::string_view text) {
     return -static_cast<std::int64_t>(magnitude);
 }
 
-float TextToReal(std::string_view text) {
+std::optional<float> TextToReal(std::string_view text) {
     const DecimalText number = ScanDecimal(text, SkipLeadingSpace(text), "eE");
     if (!number.HasDigits()) {
-        return 0;
+        return 0.0f;
     }
-    // The sign is applied afterwards: from_chars takes no '+'.
+    // Whether a float holds the value is decided on the text by the float conversion, as the
+    // reader decides it, so a value typed and the same value read agree. It reports both ends of
+    // the range alike; only a value of 1 or more has gone past the largest float.
+    float nearest = 0;
+    if (std::from_chars(number.Begin, number.End, nearest, std::chars_format::general).ec ==
+            std::errc::result_out_of_range &&
+        number.AtLeastOne()) {
+        return std::nullopt;
+    }
+    // The value itself is rounded to double first, then to float. The sign is applied
+    // afterwards: from_chars takes no '+'.
     double value = 0;
-    const auto [ptr, ec] =
-        std::from_chars(number.Begin, number.End, value, std::chars_format::general);
-    (void)ptr;
-    constexpr double Largest = std::numeric_limits<float>::max();
-    if (ec == std::errc::result_out_of_range) {
-        value = number.AtLeastOne() ? Largest : 0.0;
+    if (std::from_chars(number.Begin, number.End, value, std::chars_format::general).ec ==
+        std::errc::result_out_of_range) {
+        value = 0.0;  // below the smallest double, so below every float too
     }
-    // A value past the float range would make the conversion undefined; it is held at the
-    // largest float of its sign instead of becoming an infinity no file can carry.
-    value = std::min(value, Largest);
+    // A value just past the largest float whose nearest float is still the largest one: the
+    // conversion of a double beyond the float range is undefined, so it is taken here.
+    value = std::min(value, static_cast<double>(std::numeric_limits<float>::max()));
     const auto result = static_cast<float>(value);
     return number.Negative ? -result : result;
 }
 
+int HeldToInt(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
 std::optional<int> ExactTextToInteger(std::string_view text) {
-    const bool hasSign = !text.empty() && (text[0] == '+' || text[0] == '-');
-    const std::size_t digits = hasSign ? 1 : 0;
-    if (digits == text.size() || SkipDigits(text, digits) != text.size()) {
+    if (!IsIntegerText(text)) {
         return std::nullopt;
     }
     // from_chars takes a minus sign only.
@@ -348,6 +364,13 @@ std::optional<int> ExactTextToInteger(std::string_view text) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<int> HeldTextToInteger(std::string_view text) {
+    if (!IsIntegerText(text)) {
+        return std::nullopt;
+    }
+    return HeldToInt(TextToInteger(text));
 }
 
 std::optional<float> ExactTextToReal(std::string_view text) {

@@ -40,13 +40,21 @@ std::int64_t TextToInteger(std::string_view text);
 // The text-to-double rule of typed reals: the longest numeric prefix (after leading blanks),
 // 0 when there is none; then rounded to single precision. The prefix is decimal only: an
 // optional sign, digits with an optional point, and an exponent (e or E, optional sign) only
-// when digits follow it. A value beyond the float range gives the largest float of its sign; a
-// value too small even for the smallest float gives zero.
-float TextToReal(std::string_view text);
+// when digits follow it. A value too small even for the smallest float gives zero. Nothing when
+// no float holds the value (its nearest float would be an infinity), as the file's reader
+// refuses it too: a typed value is refused rather than stored as another.
+std::optional<float> TextToReal(std::string_view text);
+
+// n held at the nearest end of the 32-bit range.
+int HeldToInt(std::int64_t n);
 
 // A whole text as an integer of the file's free format: an optional sign and decimal digits,
 // nothing else. Nothing when it is not one or does not fit 32 bits.
 std::optional<int> ExactTextToInteger(std::string_view text);
+
+// The same, but a value beyond 32 bits is held at the nearest end: for a typed number, which is
+// then out of range like any number too large rather than no number at all.
+std::optional<int> HeldTextToInteger(std::string_view text);
 
 // A whole text as a real of the file's free format: an optional sign, digits with an optional
 // point (at least one digit), and an optional exponent introduced by E or D in either case,

@@ -45,6 +45,21 @@ QString Wrappable(const QString& text) {
     return wrappable;
 }
 
+// A pasted text of thousands of characters would make a box taller than the screen, its buttons
+// out of reach. The box shows the beginning and the end of such a text around an ellipsis: what
+// a message names comes first (a refused number) or last (a file name).
+QString Shortened(const QString& text) {
+    constexpr qsizetype Kept = 400;
+    if (text.size() <= 2 * Kept + 1) {
+        return text;
+    }
+    // A character of two UTF-16 units is kept whole or left out whole.
+    const qsizetype head = text[Kept - 1].isHighSurrogate() ? Kept - 1 : Kept;
+    const qsizetype tail =
+        text[text.size() - Kept].isLowSurrogate() ? text.size() - Kept + 1 : text.size() - Kept;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
 }  // namespace
 
 MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view text,
@@ -59,7 +74,7 @@ MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view t
     }
     const QString message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     QMessageBox box(icon, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                    Wrappable(message), buttons);
+                    Wrappable(Shortened(message)), buttons);
     box.setTextFormat(Qt::PlainText);
     // The text as given, for whoever reads the box rather than looks at it.
     box.setProperty("messageText", message);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quillon::dialogs {
 namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
 
 TEST(ParseWayText, TwoIntegersWithWhatIsNotReadLeftZero) {
     struct Case {
@@ -11,10 +16,24 @@ TEST(ParseWayText, TwoIntegersWithWhatIsNotReadLeftZero) {
         NumberPair Pair;
     };
     const Case cases[] = {
-        {"3,4", {3, 4}},     {"3 4", {3, 4}},      {" 3 , 4 ", {3, 4}}, {"3", {3, 0}},
-        {"", {0, 0}},        {"ab", {0, 0}},       {"3 x", {3, 0}},     {"x 4", {0, 0}},
-        {"-5 3", {-5, 3}},   {"+7,-1", {7, -1}},   {"1e 2", {0, 0}},    {"1.5 2", {0, 0}},
-        {"12 3 9", {12, 3}}, {"-1  -1", {-1, -1}},
+        {"3,4", {3, 4}},
+        {"3 4", {3, 4}},
+        {" 3 , 4 ", {3, 4}},
+        {"3", {3, 0}},
+        {"", {0, 0}},
+        {"ab", {0, 0}},
+        {"3 x", {3, 0}},
+        {"x 4", {0, 0}},
+        {"-5 3", {-5, 3}},
+        {"+7,-1", {7, -1}},
+        {"1e 2", {0, 0}},
+        {"1.5 2", {0, 0}},
+        {"12 3 9", {12, 3}},
+        {"-1  -1", {-1, -1}},
+        // Beyond 32 bits: held at the nearest end, not read as none.
+        {"2147483647 2147483648", {IntMax, IntMax}},
+        {"+99999999999999999999999,-2147483649", {IntMax, IntMin}},
+        {"-2147483648 4294967297x", {IntMin, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseWayText(c.Text), c.Pair) << '"' << c.Text << '"';

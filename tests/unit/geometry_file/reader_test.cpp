@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -283,6 +286,83 @@ TEST(ReadGeometryFile, PassesOverLinesBeyondTheTables) {
         return lines;
     }();
     EXPECT_EQ(passedOver, (std::vector<int>{3, 6, 12, 15, 20, 22}));
+}
+
+// A real no float holds fails to read like any other non-number, in every section that holds
+// reals: the list ends there (the files below end with it), so the store never holds an
+// infinity or a value held at the largest float, and the file written from it neither.
+TEST(ReadGeometryFile, EndsAListAtARealNoFloatHolds) {
+    const std::string counts = "Beyond\n3   2   2   1   0   0\n";
+    const std::string supports = "Elastic_Supports:\n1   5.  0.\n";
+    const std::string units = "Basic_Units:\nm\nm2\nkN\n";
+    const std::string coordinates = "Node&Coordinates:\n1    1.  2.\n";
+    const std::string upToElements = counts + supports + units + coordinates +
+                                     "Element&Topology:\n1   1   2\nElement_Data:\n1 1 2. 0.\n";
+    struct Case {
+        std::string Text;
+        int Supports;
+        int CoordinatesMark;
+        int Groups;
+        int MaterialMark;
+    };
+    const Case cases[] = {
+        // The line that ends the supports takes the place of the units keyword.
+        {counts + supports + "2   -0.1E+40  5.\nm\nm2\nkN\nNode&Coordinates:\n", 1, 0, 0, 0},
+        {counts + supports + units + coordinates + "2    1.  1D400\n", 1, 1, 0, 0},
+        {upToElements + "2 2 1e39 0.\n", 1, 1, 1, 0},
+        {upToElements + "2 2 1. -1e39\n", 1, 1, 1, 0},
+        {upToElements + "Materials:\n1 2 7.\n1 1 2 2 3 3 4 4 5 5\n2 2 3.4028236e38\n", 1, 1, 1, 1},
+        {upToElements + "Materials:\n1 2 7.\n1 1 2 2 3 3 4 4 5 5\n2 2 3.\n1 1 2 -1e39\n", 1, 1, 1,
+         1},
+    };
+    const auto held = [](float x) {
+        return !std::isfinite(x) || std::fabs(x) == std::numeric_limits<float>::max();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.substr(c.Text.rfind('\n', c.Text.size() - 2) + 1));
+        const std::optional<LoadedProblem> loaded = Read(c.Text);
+        ASSERT_TRUE(loaded);
+        const ProblemStore& store = loaded->Store;
+        EXPECT_EQ(store.General.ElasticSupportCount, c.Supports);
+        EXPECT_EQ(store.CoordinatesMark, c.CoordinatesMark);
+        EXPECT_EQ(store.ElementGroupCount, c.Groups);
+        EXPECT_EQ(store.MaterialMark, c.MaterialMark);
+        for (int node = 1; node <= store.NodeTable.size(); ++node) {
+            const model::NodeRecord& record = store.NodeTable[node];
+            EXPECT_FALSE(std::any_of(record.Coordinate.begin(), record.Coordinate.end(), held));
+            EXPECT_FALSE(
+                std::any_of(record.ElasticConstant.begin(), record.ElasticConstant.end(), held));
+        }
+        for (int element = 1; element <= store.ElementTable.size(); ++element) {
+            EXPECT_FALSE(held(store.ElementTable[element].Area));
+            EXPECT_FALSE(held(store.ElementTable[element].InitialAxialForce));
+        }
+        for (int m = 1; m <= store.MaterialTable.size(); ++m) {
+            const model::MaterialRecord& material = store.MaterialTable[m];
+            EXPECT_FALSE(held(material.MassDensity));
+            EXPECT_FALSE(
+                std::any_of(material.TensionSigma.begin(), material.TensionSigma.end(), held));
+        }
+        const std::string written = Written(store, Language::English, WrittenAt{});
+        for (const char* word : {"Infinity", "NaN", "E+39", "E+40"}) {
+            EXPECT_EQ(written.find(word), std::string::npos) << word;
+        }
+    }
+}
+
+// The main dialog takes a negative maximum and Create writes it, so a file with one loads; in
+// incident-elements input it gives no ways to read or walk.
+TEST(ReadGeometryFile, KeepsANegativeMaximumOfIncidentElements) {
+    const ProblemStore store = Loaded(
+        "T\n3 2 2 0 -4 0\nElastic_Supports:None\nBasic_Units:\nm\nm2\nkN\n"
+        "Node&Coordinates:\n1 0. 0.\nNode&Topology:\n2\n3\nElement_Data:\n1 2 1. 0.\n");
+    EXPECT_EQ(store.General.MaxIncidentElements, -4);
+    EXPECT_EQ(store.WaysPerNode, 0);
+    EXPECT_TRUE(store.NodeTable[2].Ways.empty());
+    EXPECT_EQ(store.NodeTopologyMark, 3);
+    EXPECT_EQ(store.ElementGroupCount, 1);
+    const std::string written = Written(store, Language::English, WrittenAt{});
+    EXPECT_NE(written.find("\r\n3   2   2   0   -4   0\r\n"), std::string::npos) << written;
 }
 
 TEST(ReadGeometryFile, AbandonsAFileItCannotLoad) {

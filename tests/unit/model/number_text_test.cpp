@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,44 @@ TEST(TextToIntegerTest, TakesTheLeadingDecimalDigits) {
     }
 }
 
+// A whole integer text: read exactly within 32 bits, held at the nearest end beyond them, and
+// no integer at all when anything but a sign and digits is in it.
+TEST(WholeIntegerTextTest, ExactWithin32BitsHeldBeyond) {
+    struct Case {
+        std::string Input;
+        std::optional<int> Exact;
+        std::optional<int> Held;
+    };
+    constexpr int Max = INT_MAX;
+    constexpr int Min = INT_MIN;
+    const Case cases[] = {
+        {"42", 42, 42},
+        {"+42", 42, 42},
+        {"-0", 0, 0},
+        {"2147483647", Max, Max},
+        {"-2147483648", Min, Min},
+        {"2147483648", std::nullopt, Max},
+        {"-2147483649", std::nullopt, Min},
+        {"+" + std::string(400, '9'), std::nullopt, Max},
+        {"-" + std::string(400, '9'), std::nullopt, Min},
+        {"", std::nullopt, std::nullopt},
+        {"+", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {" 1", std::nullopt, std::nullopt},
+        {"1 ", std::nullopt, std::nullopt},
+        {"1.0", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"99999999999x", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input.substr(0, 40) + "\"");
+        EXPECT_EQ(ExactTextToInteger(c.Input), c.Exact);
+        EXPECT_EQ(HeldTextToInteger(c.Input), c.Held);
+    }
+}
+
 TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
     struct Case {
         std::string Input;
@@ -291,20 +330,32 @@ TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
     }
 }
 
-TEST(TextToRealTest, HoldsValuesBeyondTheFloatRangeAtItsEnds) {
+// A value no float holds is refused, as the reader refuses it in a file; one just past the
+// largest float whose nearest float is still the largest is that float, and one too small for
+// any float is zero.
+TEST(TextToRealTest, RefusesValuesBeyondTheFloatRange) {
     struct Case {
         std::string Input;
-        float Expected;
+        std::optional<float> Expected;
     };
     const std::string manyZeros(400, '0');
     const Case cases[] = {
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e400", std::nullopt},
+        {"-1e400", std::nullopt},
+        {"  1e39 N", std::nullopt},
+        {"1" + manyZeros, std::nullopt},
+        {"1e99999999999999999999999", std::nullopt},
+        {"0.001e42", std::nullopt},
+        // Halfway between the largest float and the next power of two, and just either side.
+        {"340282356779733661637539395458142568448", std::nullopt},
+        {"3.4028236e38", std::nullopt},
+        {"340282356779733661637539395458142568447", LargestFloat},
         {"3.4028235e38", LargestFloat},
-        {"1e39", LargestFloat},
-        {"-1e39", -LargestFloat},
-        {"1e400", LargestFloat},
-        {"-1e400", -LargestFloat},
-        {"1" + manyZeros, LargestFloat},
-        {"1e99999999999999999999999", LargestFloat},
+        {"-3.4028235e38", -LargestFloat},
+        {"3.4028234663852886e38", LargestFloat},
+        {"0.001e40", 1e37f},
         {"1e-50", 0.0f},
         {"1e-400", 0.0f},
         {"0." + manyZeros + "1", 0.0f},
@@ -314,11 +365,14 @@ TEST(TextToRealTest, HoldsValuesBeyondTheFloatRangeAtItsEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Input.substr(0, 40));
-        const float value = TextToReal(c.Input);
-        EXPECT_TRUE(std::isfinite(value));
+        const std::optional<float> value = TextToReal(c.Input);
         EXPECT_EQ(value, c.Expected);
+        // The reader agrees on what a float holds.
+        if (c.Input.find_first_of(" N") == std::string::npos) {
+            EXPECT_EQ(ExactTextToReal(c.Input).has_value(), c.Expected.has_value());
+        }
     }
-    EXPECT_TRUE(std::signbit(TextToReal("-1e-400")));
+    EXPECT_TRUE(std::signbit(*TextToReal("-1e-400")));
 }
 
 // What the file writes must read back to the same value where seven digits identify it,

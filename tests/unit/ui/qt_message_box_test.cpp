@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -42,6 +43,25 @@ TEST(QtMessageBox, ALongPathWrapsInsideTheBoxAndKeepsItsText) {
         },
         [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
     QtMessageBox().Show("Create Message", text, MessageKind::Information);
+}
+
+TEST(QtMessageBox, AVeryLongTextKeepsTheBoxAndItsButtonOnTheScreen) {
+    const std::string text = "Invalid Number: " + std::string(10000, '7') + "kN";
+    WhenShown(
+        [&text](QMessageBox& box) {
+            EXPECT_EQ(box.property("messageText").toString().toStdString(), text);
+            auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            const std::string shown = label->text().remove(QChar(0x200B)).toStdString();
+            EXPECT_TRUE(shown.starts_with("Invalid Number: 777"));
+            EXPECT_TRUE(shown.ends_with("777kN"));
+            EXPECT_NE(shown.find("\u2026"), std::string::npos);
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_LE(box.height(), screen.height());
+            EXPECT_LE(box.button(QMessageBox::Ok)->geometry().bottom(), box.height());
+        },
+        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+    QtMessageBox().Show("Elements Message", text, MessageKind::Error);
 }
 
 TEST(QtMessageBox, EscapeGivesTheAnswerThatLosesNothing) {
