@@ -229,7 +229,7 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Content(folder_ / "frame.dat"), old);
     EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
 
-    // Written in place, the failure is still reported.
+    // Written in place, the failure is reported before the old content is touched.
     const fs::path locked = folder_ / "locked";
     fs::create_directory(locked);
     Put(locked / "open.dat", old);
@@ -238,6 +238,7 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(InChild({.Unprivileged = true, .MaxFileSize = 4096},
                       [&] { return ReplaceFileContent(locked / "open.dat", longer); }),
               "no");
+    EXPECT_EQ(Content(locked / "open.dat"), old);
     EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat"}));
 }
 
