@@ -99,12 +99,33 @@ Replacement ReplaceThroughTemporary(int folder, const fs::path& name, std::strin
     return keeps ? Replacement::Failed : Replacement::FolderRefused;
 }
 
-// Overwrites the file where it is and cuts it to the new length: it keeps everything it was,
-// though a failure part way leaves it part written.
-bool WriteInPlace(Descriptor file, std::string_view content) {
-    const bool written = WriteAll(file.Get(), content) &&
-                         ftruncate(file.Get(), static_cast<off_t>(content.size())) == 0 &&
-                         fsync(file.Get()) == 0;
+// Takes the room for a longer content before a byte of the old one is overwritten, so that a
+// disk too full for it, or a file-size limit, fails while the old content is whole; whatever a
+// failed attempt added is cut off again. Where the file system reserves no room, the file is
+// written all the same.
+bool ReserveRoom(int fd, std::size_t size, off_t oldSize) {
+    if (static_cast<off_t>(size) <= oldSize) {
+        return true;
+    }
+    int result = 0;
+    do {
+        result = fallocate(fd, 0, 0, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result == 0 || errno == EOPNOTSUPP) {
+        return true;
+    }
+    const int error = errno;
+    ftruncate(fd, oldSize);
+    errno = error;
+    return false;
+}
+
+// Overwrites the file where it is and cuts it to the new length: it keeps everything it was.
+// Once its room is taken, only an I/O error part way can leave it part written.
+bool WriteInPlace(Descriptor file, std::string_view content, off_t oldSize) {
+    const bool written =
+        ReserveRoom(file.Get(), content.size(), oldSize) && WriteAll(file.Get(), content) &&
+        ftruncate(file.Get(), static_cast<off_t>(content.size())) == 0 && fsync(file.Get()) == 0;
     const bool closed = file.Close();
     return written && closed;
 }
@@ -148,7 +169,7 @@ bool ReplaceFileContent(const fs::path& path, std::string_view content) {
         case Replacement::Done:
             return true;
         case Replacement::FolderRefused:
-            return existing && WriteInPlace(std::move(existing), content);
+            return existing && WriteInPlace(std::move(existing), content, replaced.st_size);
         case Replacement::Failed:
             break;
     }

@@ -53,11 +53,9 @@ void AppendCounts(std::string& text, const model::GeneralData& general, const Fi
                          "   " + IntegerText(general.InitialTimePoint, widths.Time));
 }
 
-// A title that begins with "//" would be taken for a comment when the file is read, and every
-// later line for the one before it; one blank in front keeps it a title.
 std::string TitleLine(std::string_view title) {
     const std::string_view trimmed = TrimmedText(title);
-    return trimmed.starts_with("//") ? " " + std::string(trimmed) : std::string(trimmed);
+    return TitleTakesGuardBlank(trimmed) ? " " + std::string(trimmed) : std::string(trimmed);
 }
 
 void AppendUnits(std::string& text, const model::BasicUnitTexts& units, const FileTexts& texts) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "geometry_file/free_format.h"
+#include "geometry_file/text_fields.h"
 #include "model/record_checks.h"
 #include "model/unit_derivation.h"
 
@@ -127,7 +128,9 @@ bool Reader::ReadTitle() {
             return false;
         }
         if (!line->starts_with("//")) {
-            general_.ProblemTitle = model::CutToWidth(*line, TitleWidth);
+            // Not a comment, so a guarded title has its guard blank in front.
+            const std::string_view title = TitleTakesGuardBlank(*line) ? line->substr(1) : *line;
+            general_.ProblemTitle = model::CutToWidth(title, TitleWidth);
             return true;
         }
     }

@@ -39,23 +39,28 @@ int CompleteElementTopology(const ProblemStore& store) {
     return count;
 }
 
-// Only the total is compared, so overlapping or missing ranges that add up still pass.
+// Only the total is compared, so overlapping or missing ranges that add up still pass. A row
+// with no elements named is not in the file, so it covers nothing.
 std::int64_t ElementsInGroups(const ProblemStore& store) {
     const int last = LastIndexWithin(store.ElementGroupCount, store.ElementTable);
     std::int64_t total = 0;
     for (int k = 1; k <= last; ++k) {
-        total += ElementsInGroup(store.ElementTable[k]);
+        const model::ElementRecord& row = store.ElementTable[k];
+        total += GroupGiven(row) ? ElementsInGroup(row) : 0;
     }
     return total;
 }
 
-// The largest index among the materials given; 0 when there are none.
+// The largest index among the materials given; 0 when there are none. A material not defined
+// (index 0) is not in the file and takes no part.
 int LargestMaterialIndex(const ProblemStore& store) {
     const int last = LastIndexWithin(store.MaterialMark, store.MaterialTable);
     std::optional<int> largest;
     for (int m = 1; m <= last; ++m) {
-        largest = std::max(largest.value_or(store.MaterialTable[m].MaxElementIndex),
-                           store.MaterialTable[m].MaxElementIndex);
+        const int index = store.MaterialTable[m].MaxElementIndex;
+        if (index != 0) {
+            largest = std::max(largest.value_or(index), index);
+        }
     }
     return largest.value_or(0);
 }

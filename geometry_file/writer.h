@@ -48,7 +48,8 @@ std::string GeometryFileText(const model::ProblemStore& store, const SectionErro
 // temporary file in the same folder, which replaces the file, with its owner and permission bits,
 // only once written and closed without error; a failure then leaves the old file whole and no
 // temporary behind. Where the folder takes no new file but the file itself may be written, the
-// file is written in place. Anything but a regular file (a folder, FIFO, device, socket) is never
+// file is written in place, once the room for the content is taken, so that a full disk leaves
+// it whole too. Anything but a regular file (a folder, FIFO, device, socket) is never
 // replaced. Returns false on any failure.
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 

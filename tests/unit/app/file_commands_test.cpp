@@ -1,70 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/file_commands.h"
 #include "app/main_dialog.h"
+#include "headless_platform.h"
 #include "resources/dialog_template_texts.h"
 
 namespace quillon::app {
 namespace {
 
-// A chooser that remembers what it was asked and answers from a queue.
-class RecordingChooser final : public ui::FileChooser {
-  public:
-    std::vector<ui::FileChooserRequest> Requests;
-    std::deque<std::optional<std::string>> Answers;
-    std::optional<std::string> Choose(const ui::FileChooserRequest& request) override {
-        Requests.push_back(request);
-        std::optional<std::string> answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-};
-
-class Unused final : public ui::DialogBackend,
-                     public ui::MessageBoxService,
-                     public ui::TextViewer,
-                     public ui::Clock,
-                     public ui::ImageLoader {
-  public:
-    int RunModal(ui::Dialog&) override { return -1; }
-    ui::MessageAnswer Present(std::string_view, std::string_view, ui::MessageKind,
-                              ui::MessageAnswer) override {
-        return ui::MessageAnswer::Ok;
-    }
-    void View(const std::filesystem::path&) override {}
-    ui::LocalTime Now() override { return {}; }
-    ui::ImageHandle Load(const std::filesystem::path&, ui::ImageKind) override { return {}; }
-};
-
 TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
-    RecordingChooser chooser;
-    Unused unused;
-    ui::PlatformServices platform{unused, unused, chooser, unused, unused, unused};
+    HeadlessPlatform platform;
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ApplicationContext context(platform, templates);
+    ApplicationContext context(platform.Services, templates);
     context.DataDirectory = "/work/Dat/";
     ui::Dialog dialog;
     ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
     context.Toolkit.SetLogical(dialog, main_dialog::View, false, ui::ENABLED);
     context.Toolkit.SetLogical(dialog, main_dialog::Create, false, ui::ENABLED);
 
-    chooser.Answers = {"/work/Dat/a.dat", std::nullopt, "/work/Dat/b.dat", "/work/Dat/c\nd.dat"};
+    platform.Answers = {"/work/Dat/a.dat", std::nullopt, "/work/Dat/b.dat", "/work/Dat/c\nd.dat"};
     for (int use = 0; use < 3; ++use) {
         SelectGeometryFile(context, dialog);
     }
-    ASSERT_EQ(chooser.Requests.size(), 3u);
-    EXPECT_EQ(chooser.Requests[0].Title, "Select Geometry File (new)\".dat\"");
-    EXPECT_EQ(chooser.Requests[0].DefaultExtension, "dat");
-    EXPECT_TRUE(chooser.Requests[0].FilterDescription.empty());
-    EXPECT_EQ(chooser.Requests[0].InitialFolder, "/work/Dat/");
-    EXPECT_EQ(chooser.Requests[0].FileName, "");
-    EXPECT_EQ(chooser.Requests[1].FileName, "/work/Dat/a.dat");
-    EXPECT_EQ(chooser.Requests[2].FileName, "/work/Dat/a.dat") << "a cancel forgets nothing";
+    ASSERT_EQ(platform.Requests.size(), 3u);
+    EXPECT_EQ(platform.Requests[0].Title, "Select Geometry File (new)\".dat\"");
+    EXPECT_EQ(platform.Requests[0].DefaultExtension, "dat");
+    EXPECT_TRUE(platform.Requests[0].FilterDescription.empty());
+    EXPECT_EQ(platform.Requests[0].InitialFolder, "/work/Dat/");
+    EXPECT_EQ(platform.Requests[0].FileName, "");
+    EXPECT_EQ(platform.Requests[1].FileName, "/work/Dat/a.dat");
+    EXPECT_EQ(platform.Requests[2].FileName, "/work/Dat/a.dat") << "a cancel forgets nothing";
 
     EXPECT_EQ(context.Store.General.GeometryFileName, "/work/Dat/b.dat");
     EXPECT_EQ(context.Toolkit.GetText(dialog, main_dialog::FileName), "/work/Dat/b.dat");
@@ -79,29 +46,27 @@ TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
 }
 
 TEST(LoadGeometryFile, OpensInDatOnDataFilesWithTheLastChosenNameAndUnticksNewLoad) {
-    RecordingChooser chooser;
-    Unused unused;
-    ui::PlatformServices platform{unused, unused, chooser, unused, unused, unused};
+    HeadlessPlatform platform;
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ApplicationContext context(platform, templates);
+    ApplicationContext context(platform.Services, templates);
     context.DataDirectory = "/work/Dat/";
     ui::Dialog dialog;
     ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
 
-    chooser.Answers = {std::nullopt, "/no/such/folder/a.dat", std::nullopt};
+    platform.Answers = {std::nullopt, "/no/such/folder/a.dat", std::nullopt};
     for (int use = 0; use < 3; ++use) {
         context.Toolkit.SetLogical(dialog, main_dialog::NewLoad, true);
         EXPECT_FALSE(LoadGeometryFile(context, dialog));
         EXPECT_FALSE(context.Toolkit.GetLogical(dialog, main_dialog::NewLoad));
     }
-    ASSERT_EQ(chooser.Requests.size(), 3u);
-    EXPECT_EQ(chooser.Requests[0].Title, "Select Geometry File (old)\".dat\"");
-    EXPECT_EQ(chooser.Requests[0].FilterDescription, "Data files (*.dat)");
-    EXPECT_EQ(chooser.Requests[0].FilterPattern, "*.dat");
-    EXPECT_EQ(chooser.Requests[0].DefaultExtension, "dat");
-    EXPECT_EQ(chooser.Requests[0].InitialFolder, "/work/Dat/");
-    EXPECT_EQ(chooser.Requests[1].FileName, "");
-    EXPECT_EQ(chooser.Requests[2].FileName, "/no/such/folder/a.dat");
+    ASSERT_EQ(platform.Requests.size(), 3u);
+    EXPECT_EQ(platform.Requests[0].Title, "Select Geometry File (old)\".dat\"");
+    EXPECT_EQ(platform.Requests[0].FilterDescription, "Data files (*.dat)");
+    EXPECT_EQ(platform.Requests[0].FilterPattern, "*.dat");
+    EXPECT_EQ(platform.Requests[0].DefaultExtension, "dat");
+    EXPECT_EQ(platform.Requests[0].InitialFolder, "/work/Dat/");
+    EXPECT_EQ(platform.Requests[1].FileName, "");
+    EXPECT_EQ(platform.Requests[2].FileName, "/no/such/folder/a.dat");
     EXPECT_FALSE(context.Store.FileLoaded);
     EXPECT_EQ(context.Store.General.GeometryFileName, ".dat");
 }

@@ -1,23 +1,19 @@
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "geometry_file/writer.h"
+#include "tests/unit/support/child_process.h"
 #include "tests/unit/support/scratch_folder.h"
 
 namespace quillon::geometry_file {
@@ -25,64 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Content;
+using test::InChild;
+using test::Nobody;
+using test::NoGroup;
 using test::Put;
-
-// The unprivileged user a root test run acts as where permissions must count.
-constexpr uid_t Nobody = 65534;
-constexpr gid_t NoGroup = 65534;
-
-struct ChildLimits {
-    bool Unprivileged = false;  // as Nobody when the test runs as root
-    rlim_t MaxFileSize = RLIM_INFINITY;
-};
-
-// Runs body in a child process under the limits: "yes" or "no" for what body returned, else how
-// the child failed.
-std::string InChild(const ChildLimits& limits, const std::function<bool()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (limits.Unprivileged && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)) {
-            _exit(3);
-        }
-        if (limits.MaxFileSize != RLIM_INFINITY) {
-            // A write past the limit then fails with EFBIG, as one on a full disk does.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit size{limits.MaxFileSize, limits.MaxFileSize};
-            if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
-                _exit(4);
-            }
-        }
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) {
-        return "no child process";
-    }
-    if (!WIFEXITED(status)) {
-        return "child ended by a signal";
-    }
-    switch (WEXITSTATUS(status)) {
-        case 0:
-            return "yes";
-        case 1:
-            return "no";
-        case 3:
-            return "could not become nobody";
-        default:
-            return "could not limit the file size";
-    }
-}
 
 class ReplaceFileContentTest : public ::testing::Test {
   protected:
-    static std::set<std::string> Listing(const fs::path& folder) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
+    static std::set<std::string> Listing(const fs::path& folder) { return test::NamesIn(folder); }
     std::set<std::string> Listing() const { return Listing(folder_.Path()); }
 
     static struct stat Status(const fs::path& path) {
@@ -283,7 +229,7 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Content(folder_ / "frame.dat"), old);
     EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
 
-    // Written in place, the failure is still reported.
+    // Written in place, the failure is reported before the old content is touched.
     const fs::path locked = folder_ / "locked";
     fs::create_directory(locked);
     Put(locked / "open.dat", old);
@@ -292,6 +238,7 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(InChild({.Unprivileged = true, .MaxFileSize = 4096},
                       [&] { return ReplaceFileContent(locked / "open.dat", longer); }),
               "no");
+    EXPECT_EQ(Content(locked / "open.dat"), old);
     EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat"}));
 }
 

@@ -412,10 +412,20 @@ TEST(ReadGeometryFile, TitlesAreCommentsAfterDoubleSlashAndWrittenSoTheyLoadBack
     const std::string eighty = std::string(79, 'a') + "é";
     EXPECT_EQ(Loaded(eighty + "é\n3 2 2 1 0 0\nE:\nU:\n\n\n\nC:\n").General.ProblemTitle, eighty);
 
-    ProblemStore store = ExampleProblem();
-    store.General.ProblemTitle = "// not a comment";
-    const std::string text = Written(store, Language::English, FixtureTime);
-    EXPECT_EQ(Loaded(text).General.ProblemTitle, " // not a comment");
+    // A title that would read as a comment is written with one blank more in front, which the
+    // read takes off again, also at the full width and after blanks of the title's own.
+    const std::string titles[] = {"// not a comment", "  // after blanks",
+                                  "//" + std::string(77, 'w') + "é", " //" + std::string(77, 'b')};
+    for (const std::string& title : titles) {
+        SCOPED_TRACE(title);
+        ProblemStore store = ExampleProblem();
+        store.General.ProblemTitle = title;
+        const std::string text = Written(store, Language::English, FixtureTime);
+        EXPECT_NE(text.find("\r\n " + title + "\r\n"), std::string::npos);
+        EXPECT_EQ(Loaded(text).General.ProblemTitle, title);
+    }
+    EXPECT_EQ(Loaded(" // hand written\n3 2 2 1 0 0\nE:\nU:\n\n\n\nC:\n").General.ProblemTitle,
+              "// hand written");
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
              return store;
          },
          &SectionErrors::ElementData, true},
+        {"a group row naming no elements is not in the file and covers none",
+         [] {
+             return WithElements(4, {{.GroupFrom = 1, .GroupTo = 3}, {}});
+         },
+         &SectionErrors::ElementData, true},
         {"materials up to 3 and 10 for 10 elements",
          [] {
              ProblemStore store = ExampleProblem();
@@ -85,6 +90,17 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
              ProblemStore store = ExampleProblem();
              store.MaterialTable[1].MaxElementIndex = 1;
              store.MaterialTable[2].MaxElementIndex = 2;
+             return store;
+         },
+         &SectionErrors::Materials, true},
+        {"an undefined material is not in the file and is not the largest",
+         [] {
+             ProblemStore store = ExampleProblem();
+             store.General.ElementCount = 0;
+             store.ElementTable = {};
+             store.ElementGroupCount = 0;
+             store.MaterialTable[1].MaxElementIndex = -2;
+             store.MaterialMark = 2;
              return store;
          },
          &SectionErrors::Materials, true},

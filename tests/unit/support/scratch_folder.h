@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ class ScratchFolder {
 
 // Makes a regular file with the content, or gives an existing one that content.
 void Put(const std::filesystem::path& file, std::string_view content);
+
+// The names in a folder, to check that nothing was left in it or taken from it.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
 
 // The whole content of a file, as a test checks it.
 std::string Content(const std::filesystem::path& path);

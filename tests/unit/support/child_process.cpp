@@ -1,0 +1,95 @@
+#include "tests/unit/support/child_process.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace quillon::test {
+namespace {
+
+enum ChildFailure { CouldNotBecomeNobody = 3, CouldNotLimitFileSize = 4, CouldNotReport = 5 };
+
+bool WriteAll(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t count = write(fd, text.data() + done, text.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+[[noreturn]] void RunChild(const ChildLimits& limits, const std::function<std::string()>& body,
+                           int report) {
+    if (limits.Unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)) {
+        _exit(CouldNotBecomeNobody);
+    }
+    if (limits.MaxFileSize != RLIM_INFINITY) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limits.MaxFileSize, limits.MaxFileSize};
+        if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
+            _exit(CouldNotLimitFileSize);
+        }
+    }
+    // A pipe has no file size: the limit does not cut the report.
+    _exit(WriteAll(report, body()) ? 0 : CouldNotReport);
+}
+
+}  // namespace
+
+std::string TextFromChild(const ChildLimits& limits, const std::function<std::string()>& body) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return "no pipe to the child";
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        RunChild(limits, body, pipeEnds[1]);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = read(pipeEnds[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+        return "no child process";
+    }
+    if (!WIFEXITED(status)) {
+        return "child ended by a signal";
+    }
+    switch (WEXITSTATUS(status)) {
+        case 0:
+            return text;
+        case CouldNotBecomeNobody:
+            return "could not become nobody";
+        case CouldNotLimitFileSize:
+            return "could not limit the file size";
+        default:
+            return "child could not report";
+    }
+}
+
+std::string InChild(const ChildLimits& limits, const std::function<bool()>& body) {
+    return TextFromChild(limits, [&body] { return std::string(body() ? "yes" : "no"); });
+}
+
+}  // namespace quillon::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+
+namespace quillon::test {
+
+// The unprivileged user a root test run acts as where permissions must count.
+inline constexpr uid_t Nobody = 65534;
+inline constexpr gid_t NoGroup = 65534;
+
+struct ChildLimits {
+    bool Unprivileged = false;  // as the user nobody when the test runs as root
+    rlim_t MaxFileSize = RLIM_INFINITY;
+};
+
+// Runs body in a child process under the limits and gives back the text body returned, or how
+// the child failed. A write past the file-size limit then fails with EFBIG, as one on a full
+// disk does, instead of ending the child. What body changes stays in the child.
+std::string TextFromChild(const ChildLimits& limits, const std::function<std::string()>& body);
+
+// The same for a body that succeeds or fails: "yes" or "no", else how the child failed.
+std::string InChild(const ChildLimits& limits, const std::function<bool()>& body);
+
+}  // namespace quillon::test
