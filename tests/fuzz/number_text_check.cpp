@@ -39,7 +39,9 @@ std::string Exact(float x) {
     const auto [end, ec] =
         std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::hex);
     (void)ec;
-    return std::string(text.data(), end);
+    std::string exact(text.data(), end);
+    exact.insert(exact.starts_with('-') ? 1 : 0, "0x");
+    return exact;
 }
 
 Finding FileTextFinding(float x) {

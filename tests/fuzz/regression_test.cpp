@@ -13,22 +13,28 @@
 namespace quillon::fuzz {
 namespace {
 
-// The inputs a fuzz target was ever found failing on, kept under regressions/<target>/.
-std::vector<std::filesystem::path> KeptInputs(const char* target) {
-    std::vector<std::filesystem::path> files;
-    const std::filesystem::path folder = std::filesystem::path(QUILLON_FUZZ_REGRESSIONS) / target;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files.push_back(entry.path());
+// What a target is replayed on: every Geometry File under tests/, where the fuzzers start from,
+// and every input the target was ever found failing on, kept under tests/fuzz/regressions/.
+std::vector<std::filesystem::path> ReplayedInputs(const char* target) {
+    namespace fs = std::filesystem;
+    const fs::path tests = QUILLON_TESTS;
+    const fs::path kept = tests / "fuzz" / "regressions" / target;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(tests)) {
+        const fs::path& path = entry.path();
+        if (entry.is_regular_file() && (path.extension() == ".dat" || path.parent_path() == kept)) {
+            files.push_back(path);
+        }
     }
     std::sort(files.begin(), files.end());
     return files;
 }
 
-// Every kept input of a target passes its check. Each is held in a block of exactly its size, as
-// the fuzzer holds it, so that the address sanitizer catches a read past its end here too.
+// Each input is held in a block of exactly its size, as the fuzzer holds it, so that the address
+// sanitizer catches a read past its end here too.
 void Replay(const char* target, Finding (*check)(std::string_view)) {
-    const std::vector<std::filesystem::path> inputs = KeptInputs(target);
-    ASSERT_FALSE(inputs.empty()) << "no input kept for " << target;
+    const std::vector<std::filesystem::path> inputs = ReplayedInputs(target);
+    ASSERT_FALSE(inputs.empty());
     for (const std::filesystem::path& input : inputs) {
         SCOPED_TRACE(input.string());
         std::ifstream file(input, std::ios::binary);
