@@ -2,14 +2,17 @@
 // a few generated problems in reader/ (for the reader and the free-format read), and the bits of
 // floats at the edges of the number texts in number_text/.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "geometry_file/writer.h"
+#include "model/number_text.h"
 
 namespace {
 
@@ -91,6 +94,11 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
 }
 
+void WriteFloats(const std::filesystem::path& path, const std::vector<float>& values) {
+    Write(path, std::string_view(reinterpret_cast<const char*>(values.data()),
+                                 values.size() * sizeof(float)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder / "number_text");
 
     using geometry_file::Language;
+    using Limits = std::numeric_limits<float>;
     const Shape shapes[] = {
         {4, 2, false, true, Language::English}, {6, 3, true, true, Language::Romanian},
         {8, 2, true, false, Language::English}, {5, 3, false, false, Language::Romanian},
@@ -116,16 +125,22 @@ int main(int argc, char** argv) {
               geometry_file::GeometryFileText(store, errors, shape.Language, {}));
     }
 
-    using Limits = std::numeric_limits<float>;
-    // Each side of the switch between fixed and exponent texts, the ends of the float range, a
-    // carry into the next decade, and the value that stands for a coordinate not given.
-    const float edges[] = {0.1f,          0.099999994f,   9999999.0f,      1.0e7f,
-                           Limits::max(), -Limits::max(), Limits::min(),   Limits::denorm_min(),
-                           9.9999997e10f, -0.0f,          model::NotGiven, 123456.75f};
-    n = 0;
-    for (const float edge : edges) {
-        Write(folder / "number_text" / ("edge" + std::to_string(++n)),
-              std::string_view(reinterpret_cast<const char*>(&edge), sizeof edge));
+    // The floats around each power of ten, where the rounding to seven digits carries into the
+    // next decade and the texts switch between the fixed and exponent forms, either sign.
+    for (int exponent = -45; exponent <= 38; ++exponent) {
+        float x = model::ExactTextToReal("1E" + std::to_string(exponent)).value();
+        for (int step = 0; step < 8; ++step) {
+            x = std::nextafter(x, 0.0f);
+        }
+        std::vector<float> around;
+        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Limits::infinity())) {
+            around.push_back(x);
+            around.push_back(-x);
+        }
+        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)), around);
     }
+    // The ends of the float range and the value that stands for a coordinate not given.
+    WriteFloats(folder / "number_text" / "ends", {Limits::max(), -Limits::max(), Limits::min(),
+                                                  Limits::denorm_min(), -0.0f, model::NotGiven});
     return 0;
 }
