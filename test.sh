@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the unit tests, the
 # format check and the replay scripts on both dialog backends; then the same suite again in
-# a build with the address and undefined-behaviour sanitizers.
+# a build with the address and undefined-behaviour sanitizers; then, when clang++ is there,
+# each fuzz target for 60 seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,3 +19,7 @@ run_suite() {
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
+
+if command -v clang++ >/dev/null; then
+    tools/run-fuzzers.sh 60
+fi

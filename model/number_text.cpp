@@ -116,6 +116,25 @@ void AppendExponent(std::string& text, int exponent) {
     text.append(digits.data(), end);
 }
 
+// Seven digits are ten times finer just below a power of ten than just above it, and there
+// finer than the floats themselves in a few decades (10^28, and 10^-38 among the subnormals).
+// The float nearest to such a power may then round to 9999999 of the decade below, so that the
+// power's text, which the floats just above it are written as, would read back as a float with
+// another text. That float is written as the power, which reads back as it.
+void WriteAsThePowerThatReadsBack(RoundedReal& rounded, float x) {
+    if (std::any_of(rounded.Digits.begin(), rounded.Digits.end(),
+                    [](char c) { return c != '9'; })) {
+        return;
+    }
+    std::string power = "1";
+    AppendExponent(power, rounded.Exponent + 1);
+    if (ExactTextToReal(power) == std::abs(x)) {
+        rounded.Digits.fill('0');
+        rounded.Digits[0] = '1';
+        ++rounded.Exponent;
+    }
+}
+
 // Infinities and NaN cannot come from typed or read values (both refuse them), but a value
 // computed elsewhere could be one; it gets a readable word instead of garbage digits.
 std::string NonFiniteText(float x) {
@@ -135,7 +154,8 @@ std::string GeneralRealText(float x, ExponentLayout layout) {
     if (x == 0) {
         return "0.";
     }
-    const RoundedReal rounded = RoundToSevenDigits(x);
+    RoundedReal rounded = RoundToSevenDigits(x);
+    WriteAsThePowerThatReadsBack(rounded, x);
     std::string text;
     if (rounded.Negative) {
         text += '-';

@@ -211,6 +211,41 @@ TEST(RealTextTest, EveryFiniteFloatReadsBackWithinSevenDigits) {
     }
 }
 
+// A file text reads back as a float whose file text is that text again, also where seven digits
+// are finer than the floats, just below 10^28 and 10^-38: the floats nearest to those powers
+// would round to 9999999 of the decade below, while the floats just above them are written as
+// the power.
+TEST(RealTextTest, AFileTextReadsBackAsAFloatWithTheSameText) {
+    const RealCase nearestToPowers[] = {
+        {0x1.027e72p+93f, "1.E+28", "0.1E+29"},
+        {-0x0.d9c7dcp-126f, "-1.E-38", "-0.1E-37"},
+    };
+    for (const RealCase& c : nearestToPowers) {
+        SCOPED_TRACE(c.File);
+        EXPECT_EQ(RealDisplayText(c.Value), c.Display);
+        EXPECT_EQ(FileRealText(c.Value), c.File);
+    }
+    // The floats around every power of ten in the float range, either sign.
+    std::vector<float> values;
+    for (int exponent = -45; exponent <= 38; ++exponent) {
+        float x = ExactTextToReal("1E" + std::to_string(exponent)).value();
+        for (int step = 0; step < 8; ++step) {
+            x = std::nextafter(x, 0.0f);
+        }
+        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Infinity)) {
+            values.push_back(x);
+            values.push_back(-x);
+        }
+    }
+    for (const float x : values) {
+        const std::string file = FileRealText(x);
+        SCOPED_TRACE(file);
+        const std::optional<float> read = ExactTextToReal(file);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(FileRealText(*read), file);
+    }
+}
+
 TEST(TextToIntegerTest, TakesTheLeadingDecimalDigits) {
     struct Case {
         std::string Input;

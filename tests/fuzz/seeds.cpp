@@ -1,0 +1,146 @@
+// Writes the generated seeds of the fuzz targets under the folder it is given: Geometry Files of
+// a few generated problems in reader/ (for the reader and the free-format read), and the bits of
+// floats at the edges of the number texts in number_text/.
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "geometry_file/writer.h"
+#include "model/number_text.h"
+
+namespace {
+
+using namespace quillon;
+using model::ElementRecord;
+using model::MaterialRecord;
+using model::NodeRecord;
+using model::OneBasedTable;
+
+struct Shape {
+    int Nodes = 2;
+    int Dof = 2;
+    bool Incident = false;
+    bool Complete = true;
+    geometry_file::Language Language = geometry_file::Language::English;
+};
+
+// A chain of nodes in a zigzag, each joined to the next: element e runs from node e to e + 1.
+// An incomplete one lacks the last node's coordinates and the last element's topology.
+model::ProblemStore Chain(const Shape& shape) {
+    model::ProblemStore store;
+    model::GeneralData& general = store.General;
+    const int nodes = shape.Nodes;
+    const int elements = nodes - 1;
+    general.NodeCount = nodes;
+    general.ElementCount = elements;
+    general.DofPerNode = shape.Dof;
+    general.TopologyInput = shape.Incident ? 0 : 1;
+    general.MaxIncidentElements = shape.Incident ? 2 : 0;
+    general.ProblemTitle = "Chain of " + std::to_string(nodes) + " nodes";
+    general.GeometryFileName = "chain.dat";
+    store.Units = {"m", "m2", "kN"};
+
+    store.NodeTable = OneBasedTable<NodeRecord>(nodes);
+    for (int i = 1; i <= nodes; ++i) {
+        NodeRecord& node = store.NodeTable[i];
+        node.Coordinate = {1.25f * static_cast<float>(i), i % 2 == 0 ? 2.5f : 0.0f,
+                           shape.Dof == 3 ? -0.125f * static_cast<float>(i) : model::NotGiven};
+        if (shape.Incident) {
+            node.Ways = {{i - 1, i == nodes ? 0 : i}};
+        }
+    }
+    store.NodeTable[1].Restraint = {1, 1, 1};
+    store.NodeTable[nodes].Restraint = {0, 1, 0};
+    store.NodeTable[2].ElasticConstant = {1.5e8f, 0, 7.85f};
+    store.CoordinatesMark = shape.Complete ? nodes : nodes - 1;
+    store.NodeTopologyMark = shape.Incident ? store.CoordinatesMark : 0;
+    store.WaysPerNode = shape.Incident ? 1 : 0;
+
+    store.ElementTable = OneBasedTable<ElementRecord>(elements);
+    for (int e = 1; e <= elements; ++e) {
+        store.ElementTable[e].LeftNode = e;
+        store.ElementTable[e].RightNode = e + 1;
+    }
+    store.ElementTopologyMark = shape.Incident ? 0 : (shape.Complete ? elements : elements - 1);
+    store.ElementTable[1].GroupFrom = 1;
+    store.ElementTable[1].GroupTo = elements;
+    store.ElementTable[1].Area = 1.5e-3f;
+    store.ElementTable[1].InitialAxialForce = -12.5f;
+    store.ElementGroupCount = 1;
+
+    store.MaterialTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
+    MaterialRecord& steel = store.MaterialTable[1];
+    steel = {.MaxElementIndex = elements / 2, .MassDensity = 7.85f};
+    steel.TensionModulus = {2.1e8f, 1.0e6f, 5, 1, 0.5f};
+    steel.TensionSigma = {235, 360, 400, 410, 415};
+    MaterialRecord& cable = store.MaterialTable[2];
+    cable = {.MaxElementIndex = elements, .MassDensity = 0.05f};
+    cable.TensionModulus = {1.6e8f, 1, 1, 1, 1};
+    cable.TensionSigma = {1570, 1600, 1610, 1620, 1630};
+    cable.CompressionModulus = {10, 0, 0, 0, 0};
+    cable.CompressionSigma = {-0.5f, 0, 0, 0, 0};
+    store.MaterialMark = 2;
+    return store;
+}
+
+void Write(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
+}
+
+void WriteFloats(const std::filesystem::path& path, const std::vector<float>& values) {
+    Write(path, std::string_view(reinterpret_cast<const char*>(values.data()),
+                                 values.size() * sizeof(float)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder / "reader");
+    std::filesystem::create_directories(folder / "number_text");
+
+    using geometry_file::Language;
+    using Limits = std::numeric_limits<float>;
+    const Shape shapes[] = {
+        {4, 2, false, true, Language::English}, {6, 3, true, true, Language::Romanian},
+        {8, 2, true, false, Language::English}, {5, 3, false, false, Language::Romanian},
+        {60, 3, true, true, Language::English},
+    };
+    int n = 0;
+    for (const Shape& shape : shapes) {
+        model::ProblemStore store = Chain(shape);
+        const geometry_file::SectionErrors errors = geometry_file::ValidateSections(store);
+        Write(folder / "reader" / ("chain" + std::to_string(++n) + ".dat"),
+              geometry_file::GeometryFileText(store, errors, shape.Language, {}));
+    }
+
+    // The floats around each power of ten, where the rounding to seven digits carries into the
+    // next decade and the texts switch between the fixed and exponent forms, either sign.
+    for (int exponent = -45; exponent <= 38; ++exponent) {
+        float x = model::ExactTextToReal("1E" + std::to_string(exponent)).value();
+        for (int step = 0; step < 8; ++step) {
+            x = std::nextafter(x, 0.0f);
+        }
+        std::vector<float> around;
+        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Limits::infinity())) {
+            around.push_back(x);
+            around.push_back(-x);
+        }
+        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)), around);
+    }
+    // The ends of the float range and the value that stands for a coordinate not given.
+    WriteFloats(folder / "number_text" / "ends", {Limits::max(), -Limits::max(), Limits::min(),
+                                                  Limits::denorm_min(), -0.0f, model::NotGiven});
+    return 0;
+}
