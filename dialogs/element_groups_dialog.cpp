@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogs/input_dialog.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/typed_real.h"
 #include "geometry_file/free_format.h"
@@ -70,13 +71,9 @@ bool SameGroupFields(const model::ElementRecord& a, const model::ElementRecord& 
            a.InitialAxialForce == b.InitialAxialForce;
 }
 
-class ElementGroupsDialog {
+class ElementGroupsDialog : ElementDialog {
   public:
-    explicit ElementGroupsDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
-          elements_(model::EditableElements(store_)) {}
+    explicit ElementGroupsDialog(const DialogContext& context) : ElementDialog(context) {}
 
     void Open();
 
@@ -92,10 +89,6 @@ class ElementGroupsDialog {
         context_.Show(Caption, text, ui::MessageKind::Error);
     }
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    const int elements_;
     ui::Dialog dialog_;
     SavedChanges saved_;
     // The number of groups the committed table holds.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/input_dialog.h"
 #include "dialogs/pair_text.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/topology_texts.h"
@@ -27,13 +28,9 @@ NumberPair EndNodes(const model::ElementRecord& element) {
     return {element.LeftNode, element.RightNode};
 }
 
-class EndNodesDialog {
+class EndNodesDialog : ElementDialog {
   public:
-    explicit EndNodesDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
-          elements_(model::EditableElements(store_)) {}
+    explicit EndNodesDialog(const DialogContext& context) : ElementDialog(context) {}
 
     void Open();
 
@@ -46,11 +43,6 @@ class EndNodesDialog {
     void OnAdd();
     void OnSave();
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    // The elements both tables hold; nothing beyond them is read or written.
-    const int elements_;
     ui::Dialog dialog_;
     SavedChanges saved_;
 };

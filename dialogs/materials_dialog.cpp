@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogs/input_dialog.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/typed_real.h"
 #include "model/number_text.h"
@@ -57,12 +58,10 @@ bool HasCompression(int material) {
     return material >= 2;
 }
 
-class MaterialsDialog {
+class MaterialsDialog : InputDialog {
   public:
     explicit MaterialsDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
+        : InputDialog(context),
           materials_(std::min({model::MaterialCount, store_.MaterialTable.size(),
                                store_.MaterialWorkTable.size()})) {}
 
@@ -87,9 +86,6 @@ class MaterialsDialog {
         return toolkit_.GetText(dialog_, control, ui::DEFAULT, FieldWidth);
     }
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
     // The materials both tables hold; nothing beyond them is read or written.
     const int materials_;
     ui::Dialog dialog_;

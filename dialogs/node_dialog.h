@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "dialogs/dialog_context.h"
+#include "dialogs/input_dialog.h"
 #include "model/record_checks.h"
 
 namespace quillon::dialogs {
@@ -23,18 +23,13 @@ bool CopyOver(const std::array<Value, Size>& from, std::array<Value, Size>& to, 
 
 // What every node dialog works on: its context, the degrees of freedom in use, and the nodes
 // both tables hold; nothing beyond them is read or written.
-class NodeDialog {
+class NodeDialog : protected InputDialog {
   protected:
     explicit NodeDialog(const DialogContext& context)
-        : context_(context),
-          toolkit_(context.Toolkit),
-          store_(context.Store),
+        : InputDialog(context),
           dofCount_(model::DofCount(store_.General)),
           nodes_(model::EditableNodes(store_)) {}
 
-    const DialogContext& context_;
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
     const int dofCount_;
     const int nodes_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/input_dialog.h"
 #include "geometry_file/text_fields.h"
 #include "model/unit_derivation.h"
 
@@ -56,10 +57,9 @@ bool InRange(int n, std::size_t count) {
     return n >= 1 && static_cast<std::size_t>(n) <= count;
 }
 
-class UnitsDialog {
+class UnitsDialog : InputDialog {
   public:
-    explicit UnitsDialog(const DialogContext& context)
-        : toolkit_(context.Toolkit), store_(context.Store), context_(context) {}
+    explicit UnitsDialog(const DialogContext& context) : InputDialog(context) {}
 
     void Open();
 
@@ -71,9 +71,6 @@ class UnitsDialog {
     void ShowSelectedUnit();
     void MarkUnitsNotGiven();
 
-    const ui::DialogToolkit& toolkit_;
-    model::ProblemStore& store_;
-    const DialogContext& context_;
     ui::Dialog dialog_;
     // The basic quantity whose units the unit list offers; 0 before one is selected.
     int quantity_ = 0;
