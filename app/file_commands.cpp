@@ -1,9 +1,5 @@
 #include "app/file_commands.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "app/available_memory.h"
 #include "app/main_dialog.h"
 #include "app/messages.h"
@@ -60,17 +56,7 @@ std::optional<geometry_file::LoadedProblem> ReadFile(const std::filesystem::path
         return std::nullopt;
     }
     geometry_file::LineReader lines(
-        [fd = file.Get()](char* into, std::size_t size) -> std::optional<std::size_t> {
-            for (;;) {
-                const ssize_t count = read(fd, into, size);
-                if (count >= 0) {
-                    return static_cast<std::size_t>(count);
-                }
-                if (errno != EINTR) {
-                    return std::nullopt;
-                }
-            }
-        });
+        [&file](char* into, std::size_t size) { return files::ReadSome(file, into, size); });
     return geometry_file::ReadGeometryFile(lines, CountsFit);
 }
 

@@ -45,6 +45,18 @@ Descriptor OpenRegularFile(const std::filesystem::path& path, Access access) {
     return file;
 }
 
+std::optional<std::size_t> ReadSome(const Descriptor& file, char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t count = read(file.Get(), into, size);
+        if (count >= 0) {
+            return static_cast<std::size_t>(count);
+        }
+        if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+}
+
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
                                            std::optional<char> endAt) {
     const Descriptor file = OpenRegularFile(path, Access::Read);
@@ -55,16 +67,12 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
     for (;;) {
         const std::size_t start = content.size();
         content.resize(start + ChunkSize);
-        const ssize_t count = read(file.Get(), content.data() + start, ChunkSize);
-        if (count < 0 && errno == EINTR) {
-            content.resize(start);
-            continue;
-        }
-        if (count < 0) {
+        const std::optional<std::size_t> count = ReadSome(file, content.data() + start, ChunkSize);
+        if (!count) {
             return std::nullopt;
         }
-        content.resize(start + static_cast<std::size_t>(count));
-        if (count == 0) {
+        content.resize(start + *count);
+        if (*count == 0) {
             return content;
         }
         if (endAt) {

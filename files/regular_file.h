@@ -16,6 +16,10 @@ enum class Access { Read, Write };
 // EISDIR for a folder and EINVAL for the others; a missing file gives ENOENT.
 Descriptor OpenRegularFile(const std::filesystem::path& path, Access access);
 
+// Reads at most size bytes of an open file, going on after an interrupted read: how many (0 at
+// its end), or nothing when the read failed.
+std::optional<std::size_t> ReadSome(const Descriptor& file, char* into, std::size_t size);
+
 // The content of a regular file: all of it, or with endAt up to and including the first such
 // character. Nothing when path names no regular file or a read fails.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,

@@ -10,13 +10,21 @@
 namespace quillon::app {
 namespace {
 
-TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
+// The main dialog's record on a headless platform whose chooser answers from a queue.
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        context.DataDirectory = "/work/Dat/";
+        ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
+    }
+
     HeadlessPlatform platform;
-    ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ApplicationContext context(platform.Services, templates);
-    context.DataDirectory = "/work/Dat/";
+    ui::TemplateLibrary templates{resources::DialogTemplateTexts()};
+    ApplicationContext context{platform.Services, templates};
     ui::Dialog dialog;
-    ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
+};
+
+TEST_F(FileCommandsTest, SelectOpensInDatWithTheLastChosenNameAndFillsTheNameField) {
     context.Toolkit.SetLogical(dialog, main_dialog::View, false, ui::ENABLED);
     context.Toolkit.SetLogical(dialog, main_dialog::Create, false, ui::ENABLED);
 
@@ -45,14 +53,7 @@ TEST(SelectGeometryFile, OpensInDatWithTheLastChosenNameAndFillsTheNameField) {
     EXPECT_EQ(context.Toolkit.GetText(dialog, main_dialog::FileName), "/work/Dat/c d.dat");
 }
 
-TEST(LoadGeometryFile, OpensInDatOnDataFilesWithTheLastChosenNameAndUnticksNewLoad) {
-    HeadlessPlatform platform;
-    ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ApplicationContext context(platform.Services, templates);
-    context.DataDirectory = "/work/Dat/";
-    ui::Dialog dialog;
-    ASSERT_TRUE(context.Toolkit.InitDialog(main_dialog::TemplateId, dialog));
-
+TEST_F(FileCommandsTest, LoadOpensInDatOnDataFilesWithTheLastChosenNameAndUnticksNewLoad) {
     platform.Answers = {std::nullopt, "/no/such/folder/a.dat", std::nullopt};
     for (int use = 0; use < 3; ++use) {
         context.Toolkit.SetLogical(dialog, main_dialog::NewLoad, true);
