@@ -157,9 +157,8 @@ bool WriteGeneratedProblem(model::ProblemStore& store, const std::filesystem::pa
     store.General.GeometryFileName = path.string();
     const geometry_file::SectionErrors errors = geometry_file::ValidateSections(store);
     const geometry_file::WrittenAt time{12, 12, 2026, 12, 0, 0};
-    return geometry_file::ReplaceFileContent(
-        path,
-        geometry_file::GeometryFileText(store, errors, geometry_file::Language::English, time));
+    return geometry_file::WriteGeometryFile(path, store, errors, geometry_file::Language::English,
+                                            time);
 }
 
 }  // namespace quillon::bench
