@@ -54,9 +54,12 @@ void AppendCounts(TextOut& out, const model::GeneralData& general, const FieldWi
     out.EndLine();
 }
 
-std::string TitleLine(std::string_view title) {
+void AppendTitle(TextOut& out, std::string_view title) {
     const std::string_view trimmed = TrimmedText(title);
-    return TitleTakesGuardBlank(trimmed) ? " " + std::string(trimmed) : std::string(trimmed);
+    if (TitleTakesGuardBlank(trimmed)) {
+        out << " ";
+    }
+    out.Line(trimmed);
 }
 
 void AppendUnits(TextOut& out, const model::BasicUnitTexts& units, const FileTexts& texts) {
@@ -103,7 +106,7 @@ bool WriteGeometryFileText(const ProblemStore& store, const SectionErrors& error
     TextOut out(sink);
     AppendHeader(out, errors, texts);
     out.Line("//");
-    out.Line(TitleLine(general.ProblemTitle));
+    AppendTitle(out, general.ProblemTitle);
     AppendCounts(out, general, widths);
     AppendRestraints(out, store, widths);
     AppendElasticSupports(out, store, widths, texts);

@@ -28,29 +28,35 @@ class ListRead {
   public:
     explicit ListRead(LineReader& lines) : lines_(lines) {}
 
-    std::optional<int> Integer() { return Take(&FreeFormatRead::Integer); }
-    std::optional<float> Real() { return Take(&FreeFormatRead::Real); }
+    std::optional<int> Integer() { return Taken<int>(); }
+    std::optional<float> Real() { return Taken<float>(); }
+    // The next item into a value that is left alone when there is none: true when there was.
+    template <class Number>
+    bool Read(Number& value) {
+        for (;;) {
+            if (!inLine_) {
+                if (ended_ || !NextLine()) {
+                    return false;
+                }
+            }
+            if (current_.Read(value)) {
+                return true;
+            }
+            if (current_.Failed()) {
+                ended_ = true;
+                return false;
+            }
+            inLine_ = false;  // the line ran out: the list goes on on the next one
+        }
+    }
     // The line the list began on; 0 when the text had ended.
     int FirstLine() const { return firstLine_; }
 
   private:
     template <class Number>
-    std::optional<Number> Take(std::optional<Number> (FreeFormatRead::*item)()) {
-        for (;;) {
-            if (!current_) {
-                if (ended_ || !NextLine()) {
-                    return std::nullopt;
-                }
-            }
-            if (std::optional<Number> value = ((*current_).*item)()) {
-                return value;
-            }
-            if (current_->Failed()) {
-                ended_ = true;
-                return std::nullopt;
-            }
-            current_.reset();  // the line ran out: the list goes on on the next one
-        }
+    std::optional<Number> Taken() {
+        Number value{};
+        return Read(value) ? std::optional<Number>(value) : std::nullopt;
     }
 
     bool NextLine() {
@@ -62,12 +68,14 @@ class ListRead {
         if (firstLine_ == 0) {
             firstLine_ = lines_.Number();
         }
-        current_.emplace(*line);
+        current_ = FreeFormatRead(*line);
+        inLine_ = true;
         return true;
     }
 
     LineReader& lines_;
-    std::optional<FreeFormatRead> current_;
+    FreeFormatRead current_{{}};
+    bool inLine_ = false;
     bool ended_ = false;
     int firstLine_ = 0;
 };
@@ -100,6 +108,10 @@ class Reader {
     void MakeTables();
     void ReadCoordinates();
     void ReadIncidentTopology();
+    // The (left, right) pairs of the node's ways, each element stored as soon as it is read; a
+    // node 0 (outside the table) has its pairs read all the same, so that its line is used up.
+    // False when a value failed or the text ended.
+    bool ReadWays(ListRead& read, int node);
     void ReadEndNodes();
     void ReadElementData();
     void ReadMaterials();
@@ -254,24 +266,22 @@ void Reader::ReadCoordinates() {
     std::vector<bool> given(static_cast<std::size_t>(general_.NodeCount) + 1, false);
     for (;;) {
         ListRead read(lines_);
-        const std::optional<int> node = read.Integer();
+        int node = 0;
         std::array<float, 3> xyz{};
-        bool whole = node.has_value();
+        bool whole = read.Read(node);
         for (int c = 0; c < DofCount() && whole; ++c) {
-            const std::optional<float> value = read.Real();
-            whole = value.has_value();
-            xyz[static_cast<std::size_t>(c)] = value.value_or(0);
+            whole = read.Read(xyz[static_cast<std::size_t>(c)]);
         }
         if (!whole) {
             break;
         }
-        if (!IsNode(*node)) {
+        if (!IsNode(node)) {
             PassOver(read.FirstLine(), "coordinates of a node beyond the nodes");
             continue;
         }
-        store_.NodeTable[*node].Coordinate = xyz;
-        given[static_cast<std::size_t>(*node)] = true;
-        marks.Mark(*node);
+        store_.NodeTable[node].Coordinate = xyz;
+        given[static_cast<std::size_t>(node)] = true;
+        marks.Mark(node);
     }
     store_.CoordinatesMark = marks.Highest();
     for (int node = 1; node <= general_.NodeCount; ++node) {
@@ -283,65 +293,55 @@ void Reader::ReadCoordinates() {
 
 void Reader::ReadIncidentTopology() {
     Marks marks;
-    const int ways = store_.WaysPerNode;
     for (;;) {
         ListRead read(lines_);
-        const std::optional<int> node = read.Integer();
-        if (!node) {
+        int node = 0;
+        if (!read.Read(node)) {
             break;
         }
-        // A node beyond the nodes has its pairs read all the same, so that its line is used up.
-        model::Way scratch;
-        const bool inTable = IsNode(*node);
+        const bool inTable = IsNode(node);
         if (inTable) {
-            marks.Mark(*node);
+            marks.Mark(node);
         } else {
             PassOver(read.FirstLine(), "ways of a node beyond the nodes");
         }
-        bool whole = true;
-        for (int w = 0; w < ways && whole; ++w) {
-            model::Way& way =
-                inTable ? store_.NodeTable[*node].Ways[static_cast<std::size_t>(w)] : scratch;
-            for (int* element : {&way.LeftElement, &way.RightElement}) {
-                const std::optional<int> value = whole ? read.Integer() : std::nullopt;
-                whole = value.has_value();
-                if (whole) {
-                    *element = *value;
-                }
-            }
-        }
-        if (!whole) {
+        if (!ReadWays(read, inTable ? node : 0)) {
             break;
         }
     }
     store_.NodeTopologyMark = marks.Highest();
 }
 
+bool Reader::ReadWays(ListRead& read, int node) {
+    model::Way scratch;
+    for (int w = 0; w < store_.WaysPerNode; ++w) {
+        model::Way& way =
+            node != 0 ? store_.NodeTable[node].Ways[static_cast<std::size_t>(w)] : scratch;
+        if (!read.Read(way.LeftElement) || !read.Read(way.RightElement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Reader::ReadEndNodes() {
     Marks marks;
     for (;;) {
         ListRead read(lines_);
-        const std::optional<int> element = read.Integer();
-        if (!element) {
+        int element = 0;
+        if (!read.Read(element)) {
             break;
         }
         ElementRecord scratch;
-        const bool inTable = IsElement(*element);
+        const bool inTable = IsElement(element);
         if (inTable) {
-            marks.Mark(*element);
+            marks.Mark(element);
         } else {
             PassOver(read.FirstLine(), "end nodes of an element beyond the elements");
         }
-        ElementRecord& record = inTable ? store_.ElementTable[*element] : scratch;
-        const std::optional<int> left = read.Integer();
-        if (left) {
-            record.LeftNode = *left;
-        }
-        const std::optional<int> right = left ? read.Integer() : std::nullopt;
-        if (right) {
-            record.RightNode = *right;
-        }
-        if (!right) {
+        ElementRecord& record = inTable ? store_.ElementTable[element] : scratch;
+        // Each end node is stored as soon as it is read.
+        if (!read.Read(record.LeftNode) || !read.Read(record.RightNode)) {
             break;
         }
     }

@@ -393,20 +393,6 @@ int HeldToInt(std::int64_t n) {
                                                      std::numeric_limits<int>::max()));
 }
 
-std::optional<int> ExactTextToInteger(std::string_view text) {
-    if (!IsIntegerText(text)) {
-        return std::nullopt;
-    }
-    // from_chars takes a minus sign only.
-    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<int> HeldTextToInteger(std::string_view text) {
     if (!IsIntegerText(text)) {
         return std::nullopt;
@@ -419,15 +405,19 @@ std::optional<float> ExactTextToReal(std::string_view text) {
     if (!number.HasDigits() || number.End != text.data() + text.size()) {
         return std::nullopt;
     }
-    // from_chars knows E only: the number again with its exponent letter as E.
-    std::string plain(number.Begin, number.ExponentLetter);
-    if (number.ExponentLetter != number.End) {
+    // from_chars knows E only: a number with D is converted again with E in its place.
+    std::string plain;
+    std::string_view converted(number.Begin, static_cast<std::size_t>(number.End - number.Begin));
+    if (number.ExponentLetter != number.End && *number.ExponentLetter != 'E' &&
+        *number.ExponentLetter != 'e') {
+        plain.assign(number.Begin, number.ExponentLetter);
         plain += 'E';
         plain.append(number.ExponentLetter + 1, number.End);
+        converted = plain;
     }
     float value = 0;
-    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                           std::chars_format::general);
+    const auto [ptr, ec] = std::from_chars(converted.data(), converted.data() + converted.size(),
+                                           value, std::chars_format::general);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (number.AtLeastOne()) {

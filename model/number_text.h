@@ -4,6 +4,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,8 +80,29 @@ std::optional<float> TextToReal(std::string_view text);
 int HeldToInt(std::int64_t n);
 
 // A whole text as an integer of the file's free format: an optional sign and decimal digits,
-// nothing else. Nothing when it is not one or does not fit 32 bits.
-std::optional<int> ExactTextToInteger(std::string_view text);
+// nothing else. Nothing when it is not one or does not fit 32 bits. Inline, as a file holds
+// millions of them.
+inline std::optional<int> ExactTextToInteger(std::string_view text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t i = !text.empty() && (text[0] == '+' || negative) ? 1 : 0;
+    if (i == text.size()) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t Beyond = std::int64_t{std::numeric_limits<int>::max()} + 2;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+        // Held just past the range, which any further digit keeps out of it.
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), Beyond);
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
 
 // The same, but a value beyond 32 bits is held at the nearest end: for a typed number, which is
 // then out of range like any number too large rather than no number at all.
