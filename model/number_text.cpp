@@ -400,7 +400,31 @@ std::optional<int> HeldTextToInteger(std::string_view text) {
     return HeldToInt(TextToInteger(text));
 }
 
+namespace {
+
+// The common case, a real as the file writes it, converted as the whole rule would convert it:
+// from_chars takes a text that starts with a digit, a point or a minus sign and one of them,
+// and goes on only in digits, a point and an exponent with E; the rest is left to the rule.
+std::optional<float> PlainTextToReal(std::string_view text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (start >= text.size() || !(IsDigit(text[start]) || text[start] == '.')) {
+        return std::nullopt;
+    }
+    float value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
 std::optional<float> ExactTextToReal(std::string_view text) {
+    if (const std::optional<float> plain = PlainTextToReal(text)) {
+        return plain;
+    }
     const DecimalText number = ScanDecimal(text, 0, "eEdD");
     if (!number.HasDigits() || number.End != text.data() + text.size()) {
         return std::nullopt;

@@ -246,6 +246,49 @@ TEST(RealTextTest, AFileTextReadsBackAsAFloatWithTheSameText) {
     }
 }
 
+// The file's rule for a whole real: its forms, with either exponent letter and any sign, and
+// nothing that is not one, however much of it a library conversion would take.
+TEST(WholeRealTextTest, TakesTheFileFormsOnly) {
+    struct Case {
+        std::string Input;
+        std::optional<float> Expected;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5f},
+        {"-2.5", -2.5f},
+        {"+2.5", 2.5f},
+        {"5.", 5.0f},
+        {".5", 0.5f},
+        {"-.5", -0.5f},
+        {"1.5E+08", 1.5e8f},
+        {"0.5e-1", 0.05f},
+        {"1.5D3", 1500.0f},
+        {"2.d-3", 0.002f},
+        {"+0.1268667E+12", 0.1268667e12f},
+        {"7", 7.0f},
+        {"1e-50", 0.0f},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"--1", std::nullopt},
+        {"1E", std::nullopt},
+        {"1.5E+", std::nullopt},
+        {"1.5 ", std::nullopt},
+        {"1,5", std::nullopt},
+        {"inf", std::nullopt},
+        {"-infinity", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"1e39", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input + "\"");
+        EXPECT_EQ(ExactTextToReal(c.Input), c.Expected);
+    }
+    EXPECT_TRUE(std::signbit(*ExactTextToReal("-1e-50")));
+}
+
 TEST(TextToIntegerTest, TakesTheLeadingDecimalDigits) {
     struct Case {
         std::string Input;
