@@ -127,10 +127,19 @@ class Reader {
     LoadedProblem& loaded_;
     ProblemStore& store_;
     model::GeneralData& general_;
-    // The supports of each node until the tables exist: a restraint flag and an elastic
-    // constant per degree of freedom.
-    std::vector<std::array<int, 3>> restraints_;
-    std::vector<std::array<float, 3>> elastic_;
+    // The support lines until the tables exist, in the order of the file, as later lines for a
+    // node overwrite earlier ones. Held as lines, not per node: they are few in a large problem.
+    struct RestraintLine {
+        int First = 0;
+        int Last = 0;
+        std::array<int, 3> Flags{};
+    };
+    struct ElasticLine {
+        int Node = 0;
+        std::array<float, 3> Constants{};
+    };
+    std::vector<RestraintLine> restraints_;
+    std::vector<ElasticLine> elastic_;
 };
 
 bool Reader::ReadTitle() {
@@ -172,7 +181,6 @@ bool Reader::ReadCounts() {
 }
 
 void Reader::ReadRestraints() {
-    restraints_.assign(static_cast<std::size_t>(general_.NodeCount) + 1, {});
     for (;;) {
         ListRead read(lines_);
         const std::optional<int> first = read.Integer();
@@ -191,14 +199,11 @@ void Reader::ReadRestraints() {
             PassOver(read.FirstLine(), "restraint of a node beyond the nodes");
             continue;
         }
-        for (int node = *first; node <= *last; ++node) {
-            restraints_[static_cast<std::size_t>(node)] = flags;
-        }
+        restraints_.push_back({*first, *last, flags});
     }
 }
 
 void Reader::ReadElasticSupports() {
-    elastic_.assign(static_cast<std::size_t>(general_.NodeCount) + 1, {});
     for (;;) {
         ListRead read(lines_);
         const std::optional<int> node = read.Integer();
@@ -216,7 +221,7 @@ void Reader::ReadElasticSupports() {
             PassOver(read.FirstLine(), "elastic support of a node beyond the nodes");
             continue;
         }
-        elastic_[static_cast<std::size_t>(*node)] = constants;
+        elastic_.push_back({*node, constants});
     }
 }
 
@@ -248,11 +253,16 @@ void Reader::MakeTables() {
     }
     store_.MaterialTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
     store_.MaterialWorkTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
-    for (int node = 1; node <= nodes; ++node) {
-        NodeRecord& record = store_.NodeTable[node];
-        const auto index = static_cast<std::size_t>(node);
-        std::copy_n(restraints_[index].begin(), DofCount(), record.Restraint.begin());
-        std::copy_n(elastic_[index].begin(), DofCount(), record.ElasticConstant.begin());
+    for (const RestraintLine& line : restraints_) {
+        for (int node = line.First; node <= line.Last; ++node) {
+            std::copy_n(line.Flags.begin(), DofCount(), store_.NodeTable[node].Restraint.begin());
+        }
+    }
+    for (const ElasticLine& line : elastic_) {
+        std::copy_n(line.Constants.begin(), DofCount(),
+                    store_.NodeTable[line.Node].ElasticConstant.begin());
+    }
+    for (NodeRecord& record : store_.NodeTable) {
         record.ElasticSupportFlag = model::HasElasticSupport(record, DofCount());
     }
     restraints_ = {};
