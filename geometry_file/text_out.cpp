@@ -1,6 +1,7 @@
 #include "geometry_file/text_out.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace quillon::geometry_file {
 
@@ -25,11 +26,22 @@ void TextOut::Overflow(std::string_view text) {
 }
 
 TextOut& TextOut::operator<<(IntegerField field) {
-    const model::NumberChars digits = model::IntegerChars(field.Value);
-    if (field.Width > static_cast<int>(digits.size())) {
-        Blanks(static_cast<std::size_t>(field.Width) - digits.size());
+    char digits[16];
+    const auto length = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, field.Value).ptr - digits);
+    const std::size_t pad =
+        field.Width > static_cast<int>(length) ? static_cast<std::size_t>(field.Width) - length : 0;
+    // Written straight into the buffer where it has room: the file holds millions of them.
+    if (pad + length <= Capacity - size_) {
+        char* const at = buffer_.get() + size_;
+        std::memset(at, ' ', pad);
+        std::memcpy(at + pad, digits, length);
+        size_ += pad + length;
+        lineLength_ += pad + length;
+        return *this;
     }
-    return *this << digits;
+    Blanks(pad);
+    return *this << std::string_view(digits, length);
 }
 
 void TextOut::Blanks(std::size_t count) {

@@ -24,6 +24,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool IsExponentLetter(char c) {
+    return c == 'E' || c == 'D' || c == 'e' || c == 'd';
+}
+
 // The blanks skipped before a typed number, as the C conversion functions skip them.
 bool IsLeadingSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -149,19 +153,26 @@ std::string_view NonFiniteText(float x) {
 // A real text cut after the last non-zero digit of its fraction (the point stays), and its
 // exponent part; a text without a point is left whole.
 std::pair<std::string_view, std::string_view> CompactParts(std::string_view body) {
-    const std::size_t exponentStart = body.find_first_of("EDed");
-    std::string_view mantissa = body.substr(0, exponentStart);
-    const std::string_view exponent =
-        exponentStart == std::string_view::npos ? std::string_view{} : body.substr(exponentStart);
-
-    const std::size_t point = mantissa.find('.');
-    if (point == std::string_view::npos) {
+    // Plain loops: the writer compacts millions of texts, and a search for any of several
+    // letters walks the text once per letter.
+    std::size_t exponentStart = 0;
+    bool point = false;
+    while (exponentStart < body.size() && !IsExponentLetter(body[exponentStart])) {
+        point = point || body[exponentStart] == '.';
+        ++exponentStart;
+    }
+    if (!point) {
         return {body, {}};
     }
-    mantissa = mantissa.substr(0, mantissa.find_last_not_of(' ') + 1);
+    std::size_t end = exponentStart;
+    while (body[end - 1] == ' ') {
+        --end;
+    }
     // The point is not a '0', so the search stops at it at the latest and the point stays.
-    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
-    return {mantissa, exponent};
+    while (body[end - 1] == '0') {
+        --end;
+    }
+    return {body.substr(0, end), body.substr(exponentStart)};
 }
 
 enum class ExponentLayout { OneDigitBeforePoint, ZeroBeforePoint };
@@ -292,23 +303,16 @@ int DigitCount(int n) {
     return count;
 }
 
-NumberChars IntegerChars(int n) {
+std::string IntegerText(int n, int width) {
     std::array<char, 16> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
     (void)ec;
-    NumberChars text;
-    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
-    return text;
-}
-
-std::string IntegerText(int n, int width) {
-    const NumberChars digits = IntegerChars(n);
-    const auto length = static_cast<int>(digits.size());
+    const auto length = static_cast<int>(end - digits.data());
     std::string text;
     if (width > length) {
         text.assign(static_cast<std::size_t>(width - length), ' ');
     }
-    text += digits.View();
+    text.append(digits.data(), end);
     return text;
 }
 

@@ -46,7 +46,6 @@ std::string IntegerText(int n, int width);
 inline std::string IntegerText(int n) {
     return IntegerText(n, DigitCount(n));
 }
-NumberChars IntegerChars(int n);
 
 // Left-adjusts a real text and drops the trailing zeros of its fraction (the point and any
 // exponent part stay). Returned without padding.
