@@ -224,15 +224,19 @@ void LoadFloor(benchmark::State& state) {
 
 // Runs a fresh copy of this program as the child, so that nothing this process holds counts.
 void PeakMemory(benchmark::State& state) {
-    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' " +
-                                std::string(PeakMemoryChildArgument) + " '" +
-                                Problem().File.string() + "'";
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    std::string command;
+    for (const std::string_view part : {std::string_view(program.native()), PeakMemoryChildArgument,
+                                        std::string_view(Problem().File.native())}) {
+        command.append(command.empty() ? "'" : " '").append(part).append("'");
+    }
     double peak = 0;
     double tables = 0;
     for (auto _ : state) {
         FILE* child = popen(command.c_str(), "r");
-        if (child == nullptr || std::fscanf(child, "%lf %lf", &peak, &tables) != 2 ||
-            pclose(child) != 0) {
+        const bool reported =
+            child != nullptr && std::fscanf(child, "%lf %lf", &peak, &tables) == 2;
+        if (child == nullptr || pclose(child) != 0 || !reported) {
             state.SkipWithError("the child did not report its memory");
         }
     }
@@ -252,28 +256,26 @@ double PeakResidentBytes() {
     return 0;
 }
 
+// A figure's time is the wall clock: writing and reading wait for the file system. LOAD times
+// itself, leaving out the start and end of the session around it.
+void Register(const char* name, void (*figure)(benchmark::State&), int iterations,
+              bool manualTime = false) {
+    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, figure)
+                                                     ->Unit(benchmark::kMillisecond)
+                                                     ->Iterations(iterations);
+    if (manualTime) {
+        registered->UseManualTime();
+    } else {
+        registered->UseRealTime();
+    }
+}
+
 const bool registered = [] {
-    constexpr auto ms = benchmark::kMillisecond;
-    benchmark::RegisterBenchmark("Figure/Create/quillon", CreateQuillon)
-        ->Unit(ms)
-        ->UseRealTime()
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("Figure/Create/floor", CreateFloor)
-        ->Unit(ms)
-        ->UseRealTime()
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("Figure/Load/quillon", LoadQuillon)
-        ->Unit(ms)
-        ->UseManualTime()
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("Figure/Load/floor", LoadFloor)
-        ->Unit(ms)
-        ->UseRealTime()
-        ->Iterations(3);
-    benchmark::RegisterBenchmark("Figure/PeakMemory/quillon", PeakMemory)
-        ->Unit(ms)
-        ->UseRealTime()
-        ->Iterations(1);
+    Register("Figure/Create/quillon", CreateQuillon, 3);
+    Register("Figure/Create/floor", CreateFloor, 3);
+    Register("Figure/Load/quillon", LoadQuillon, 3, true);
+    Register("Figure/Load/floor", LoadFloor, 3);
+    Register("Figure/PeakMemory/quillon", PeakMemory, 1);
     return true;
 }();
 
