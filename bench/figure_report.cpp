@@ -1,5 +1,7 @@
 #include "bench/figure_report.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -49,6 +51,9 @@ std::string Ratio(double r) {
 }
 
 }  // namespace
+
+FigureReporter::FigureReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
 
 FigureReporter::Measured& FigureReporter::FigureNamed(const std::string& name) {
     for (Measured& figure : figures_) {

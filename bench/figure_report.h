@@ -13,6 +13,9 @@ namespace quillon::bench {
 // figures with the counters "peak_bytes" and "table_bytes" on the quillon registration.
 class FigureReporter final : public benchmark::ConsoleReporter {
   public:
+    // In colour on a terminal only, so that a report kept in a file reads plainly.
+    FigureReporter();
+
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // One line per figure, in the order they ran: Quillon's figure, the floor's, their ratio and

@@ -8,7 +8,8 @@ namespace quillon::geometry_file {
 
 namespace {
 
-constexpr std::size_t ChunkSize = 1 << 16;
+// Large, so that a file takes few reads; a line longer than this grows the buffer.
+constexpr std::size_t ChunkSize = std::size_t{1} << 20;
 
 // A line ended by CR LF reads like one ended by LF.
 std::string_view WithoutCarriageReturn(std::string_view line) {
@@ -23,38 +24,48 @@ bool LineReader::Refill() {
     }
     // What is left of the last line moves to the front, so the buffer only grows for a line
     // longer than it.
-    buffer_.erase(0, start_);
+    const std::size_t kept = end_ - start_;
+    if (capacity_ - kept < ChunkSize) {
+        capacity_ = std::max(2 * capacity_, kept + ChunkSize);
+        std::unique_ptr<char[]> grown(new char[capacity_]);
+        std::memcpy(grown.get(), buffer_.get() + start_, kept);
+        buffer_ = std::move(grown);
+    } else {
+        std::memmove(buffer_.get(), buffer_.get() + start_, kept);
+    }
     start_ = 0;
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + ChunkSize);
-    const std::optional<std::size_t> got = supply_(buffer_.data() + kept, ChunkSize);
-    buffer_.resize(kept + got.value_or(0));
+    end_ = kept;
+    const std::optional<std::size_t> got = supply_(buffer_.get() + end_, capacity_ - end_);
     if (!got || *got == 0) {
         ended_ = true;
         failed_ = !got;
         return false;
     }
+    end_ += *got;
     return true;
 }
 
 std::optional<std::string_view> LineReader::Next() {
     std::size_t searched = start_;
     for (;;) {
-        const std::size_t end = buffer_.find('\n', searched);
-        if (end != std::string::npos) {
-            std::string_view line(buffer_.data() + start_, end - start_);
+        const char* const from = buffer_.get() + searched;
+        if (const void* found =
+                searched < end_ ? std::memchr(from, '\n', end_ - searched) : nullptr) {
+            const auto end =
+                static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.get());
+            const std::string_view line(buffer_.get() + start_, end - start_);
             start_ = end + 1;
             ++number_;
             return WithoutCarriageReturn(line);
         }
-        searched = buffer_.size() - start_;
+        searched = end_ - start_;
         if (!Refill()) {
-            if (failed_ || start_ == buffer_.size()) {
+            if (failed_ || start_ == end_) {
                 return std::nullopt;
             }
             // The last line, without a line end.
-            std::string_view line(buffer_.data() + start_, buffer_.size() - start_);
-            start_ = buffer_.size();
+            const std::string_view line(buffer_.get() + start_, end_ - start_);
+            start_ = end_;
             ++number_;
             return WithoutCarriageReturn(line);
         }

@@ -2,14 +2,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace quillon::geometry_file {
 
-// The lines of a text that arrives in pieces, as a file is read: one buffer, refilled as the
-// lines are taken, so a file of any size is read in one pass. Lines end in LF or CR LF; the last
+// The lines of a text that arrives in pieces, as a file is read: one buffer of fixed size,
+// refilled as the lines are taken, so a file of any size is read in one pass and in that much
+// memory; it grows only for a line longer than itself. Lines end in LF or CR LF; the last
 // line needs no end.
 class LineReader {
   public:
@@ -31,8 +32,10 @@ class LineReader {
     bool Refill();
 
     Supplier supply_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
     std::size_t start_ = 0;  // where the next line begins in the buffer
+    std::size_t end_ = 0;    // the end of what the buffer holds
     bool ended_ = false;
     bool failed_ = false;
     int number_ = 0;

@@ -262,13 +262,16 @@ void Reader::MakeTables() {
         std::copy_n(line.Constants.begin(), DofCount(),
                     store_.NodeTable[line.Node].ElasticConstant.begin());
     }
+    // One walk over the nodes for the flags and both counts: the table may be large.
+    general_.RestrainedNodeCount = 0;
+    general_.ElasticSupportCount = 0;
     for (NodeRecord& record : store_.NodeTable) {
         record.ElasticSupportFlag = model::HasElasticSupport(record, DofCount());
+        general_.RestrainedNodeCount += model::Restrained(record, DofCount()) ? 1 : 0;
+        general_.ElasticSupportCount += record.ElasticSupportFlag ? 1 : 0;
     }
     restraints_ = {};
     elastic_ = {};
-    general_.RestrainedNodeCount = model::RestrainedNodes(store_);
-    general_.ElasticSupportCount = model::ElasticSupportNodes(store_);
 }
 
 void Reader::ReadCoordinates() {
