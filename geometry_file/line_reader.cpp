@@ -28,7 +28,7 @@ bool LineReader::Refill() {
     if (capacity_ - kept < ChunkSize) {
         capacity_ = std::max(2 * capacity_, kept + ChunkSize);
         std::unique_ptr<char[]> grown(new char[capacity_]);
-        std::memcpy(grown.get(), buffer_.get() + start_, kept);
+        std::copy_n(buffer_.get() + start_, kept, grown.get());
         buffer_ = std::move(grown);
     } else {
         std::memmove(buffer_.get(), buffer_.get() + start_, kept);

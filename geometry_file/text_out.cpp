@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace quillon::geometry_file {
 
@@ -21,7 +22,7 @@ void TextOut::Overflow(std::string_view text) {
         refused_ = refused_ || !sink_(text);
         return;
     }
-    std::memcpy(buffer_.get(), text.data(), text.size());
+    std::copy(text.begin(), text.end(), buffer_.get());
     size_ = text.size();
 }
 

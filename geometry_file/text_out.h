@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -29,7 +29,7 @@ class TextOut {
         if (text.size() > Capacity - size_) {
             Overflow(text);
         } else {
-            std::memcpy(buffer_.get() + size_, text.data(), text.size());
+            std::copy(text.begin(), text.end(), buffer_.get() + size_);
             size_ += text.size();
         }
         return *this;
