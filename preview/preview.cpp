@@ -277,8 +277,9 @@ Preview BuildPreview(const ProblemStore& store) {
     }
     gaps.AddRecords(GapKind::ElementInNoGroup, inNoGroup);
     if (judged.Errors.ElementData) {
-        gaps.AddSection("Element_Data section in error: the element groups count " +
-                        std::to_string(judged.ElementsInGroups) + " elements for " +
+        gaps.AddSection("Element_Data section in error: the element groups add up to " +
+                        std::to_string(judged.ElementsInGroups) +
+                        (judged.ElementsInGroups == 1 ? " element, not " : " elements, not ") +
                         IntegerText(general.ElementCount));
     }
     gaps.AddRecords(GapKind::ElementBeyondMaterials, beyondMaterials);

@@ -152,7 +152,7 @@ TEST(BuildPreview, AnIncompleteProblemListsExactlyItsGapsAndMarksThem) {
         {ElementInNoGroup, 2, 2, 0, "Element 2 is in no element group"},
         {ElementInNoGroup, 5, 5, 0, "Element 5 is in no element group"},
         {SectionInError, 0, 0, 0,
-         "Element_Data section in error: the element groups count 3 elements for 5"},
+         "Element_Data section in error: the element groups add up to 3 elements, not 5"},
         {ElementBeyondMaterials, 5, 5, 0,
          "Element 5 is beyond the largest maximum element index of the materials"},
         {SectionInError, 0, 0, 0,
