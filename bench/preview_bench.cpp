@@ -61,23 +61,15 @@ void BuildPreviewOf(benchmark::State& state, bool complete) {
     state.SetItemsProcessed(state.iterations() * elements);
 }
 
-void BM_BuildPreviewComplete(benchmark::State& state) {
-    BuildPreviewOf(state, true);
+// 10^4, 10^5 and 10^6 elements, with the time per element fitted.
+void Sizes(benchmark::internal::Benchmark* run) {
+    run->RangeMultiplier(10)
+        ->Range(10'000, 1'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
 }
-BENCHMARK(BM_BuildPreviewComplete)
-    ->RangeMultiplier(10)
-    ->Range(10'000, 1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
-
-void BM_BuildPreviewWithGaps(benchmark::State& state) {
-    BuildPreviewOf(state, false);
-}
-BENCHMARK(BM_BuildPreviewWithGaps)
-    ->RangeMultiplier(10)
-    ->Range(10'000, 1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BuildPreviewOf, complete, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(BuildPreviewOf, with_gaps, false)->Apply(Sizes);
 
 }  // namespace
 }  // namespace quillon
