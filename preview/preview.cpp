@@ -177,7 +177,7 @@ Preview BuildPreview(const ProblemStore& store) {
 
     Flags noCoordinates = FlagsFor(nodes);
     Flags waysNotGiven = FlagsFor(nodes);
-    Flags endsNotJudged = FlagsFor(elements);
+    Flags endsNotGiven = FlagsFor(elements);
     const SectionJudgement judged = geometry_file::JudgeSections(store, [&](RecordGap gap, int i) {
         switch (gap) {
             case RecordGap::NodeWithoutCoordinates:
@@ -187,11 +187,12 @@ Preview BuildPreview(const ProblemStore& store) {
                 Flag(waysNotGiven, i);
                 break;
             case RecordGap::ElementWithoutEndNodes:
-                Flag(endsNotJudged, i);
+                Flag(endsNotGiven, i);
                 break;
         }
     });
-    const std::vector<EndNodes> ends = ElementEnds(store, endsNotJudged);
+    const std::vector<EndNodes> ends =
+        ElementEnds(store, general.TopologyInput == 0 ? waysNotGiven : endsNotGiven);
     const std::vector<int> groups = FirstGroupOfElements(store);
 
     Preview preview;
