@@ -115,7 +115,10 @@ void CreateQuillon(benchmark::State& state) {
     for (auto _ : state) {
         app::CreateGeometryFile(context, mainDialog);
     }
-    if (!context.Store.FileCreated || fs::file_size(file) != Problem().Bytes.size()) {
+    // The same file as the problem's but for the name in its end line.
+    const std::size_t expected =
+        Problem().Bytes.size() - Problem().File.native().size() + file.native().size();
+    if (!context.Store.FileCreated || fs::file_size(file) != expected) {
         state.SkipWithError("Create did not write the file");
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
