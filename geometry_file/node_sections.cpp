@@ -89,13 +89,13 @@ void AppendNodeTopology(std::string& text, const ProblemStore& store, const Fiel
     const int ways = WaysWalked(store.General);
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
-        const model::NodeRecord& node = store.NodeTable[i];
-        if (!WaysValid(node, ways, store.General.ElementCount)) {
+        const std::span<const model::Way> held = store.NodeTable.Ways(i);
+        if (!WaysValid(held, ways, store.General.ElementCount)) {
             continue;
         }
         std::string line = IntegerText(i, widths.Node);
         for (int k = 0; k < ways; ++k) {
-            const model::Way& way = node.Ways[static_cast<std::size_t>(k)];
+            const model::Way& way = held[static_cast<std::size_t>(k)];
             line += k == 0 ? "   " : "  ";
             line += IntegerText(way.LeftElement, widths.Element) + "  " +
                     IntegerText(way.RightElement, widths.Element);

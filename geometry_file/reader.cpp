@@ -225,10 +225,10 @@ void Reader::MakeTables() {
     const bool incident = general_.TopologyInput == 0;
     store_.WaysPerNode = incident ? model::WaysWalked(general_) : 0;
     if (nodes >= 1) {
-        NodeRecord blank;
-        blank.Ways.assign(static_cast<std::size_t>(store_.WaysPerNode), model::Way{-1, -1});
-        store_.NodeTable = OneBasedTable<NodeRecord>(nodes, blank);
-        store_.NodeWorkTable = OneBasedTable<NodeRecord>(nodes, blank);
+        const model::Way blank{-1, -1};
+        store_.NodeTable = model::NodeRecordTable(nodes, NodeRecord{}, store_.WaysPerNode, blank);
+        store_.NodeWorkTable =
+            model::NodeRecordTable(nodes, NodeRecord{}, store_.WaysPerNode, blank);
     }
     if (general_.ElementCount >= 1) {
         store_.ElementTable = OneBasedTable<ElementRecord>(general_.ElementCount);
@@ -301,7 +301,7 @@ void Reader::ReadIncidentTopology() {
         bool whole = true;
         for (int w = 0; w < ways && whole; ++w) {
             model::Way& way =
-                inTable ? store_.NodeTable[*node].Ways[static_cast<std::size_t>(w)] : scratch;
+                inTable ? store_.NodeTable.Ways(*node)[static_cast<std::size_t>(w)] : scratch;
             for (int* element : {&way.LeftElement, &way.RightElement}) {
                 const std::optional<int> value = whole ? read.Integer() : std::nullopt;
                 whole = value.has_value();

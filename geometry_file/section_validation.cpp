@@ -25,7 +25,7 @@ int CompleteNodeTopology(const ProblemStore& store) {
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     int count = 0;
     for (int i = 1; i <= last; ++i) {
-        count += WaysValid(store.NodeTable[i], ways, store.General.ElementCount) ? 1 : 0;
+        count += WaysValid(store.NodeTable.Ways(i), ways, store.General.ElementCount) ? 1 : 0;
     }
     return count;
 }

@@ -30,6 +30,12 @@ class OneBasedTable {
             records_.resize(static_cast<std::size_t>(count), initial);
         }
     }
+    // Room for count records, so that a Hold up to count cannot fail; the records are left alone.
+    void Reserve(int count) {
+        if (count > held()) {
+            records_.reserve(static_cast<std::size_t>(count));
+        }
+    }
     // Lets go of the records held beyond count, to undo a Hold that must not stand.
     void Release(int count) noexcept {
         if (count >= size_ && count < held()) {

@@ -107,21 +107,21 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
         {"node 4 with a way (-1, -1)",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[4].Ways[1] = {-1, -1};
+             store.NodeTable.Ways(4)[1] = {-1, -1};
              return store;
          },
          &SectionErrors::NodeTopology, true},
         {"a way left half entered",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[4].Ways[0].RightElement = -1;
+             store.NodeTable.Ways(4)[0].RightElement = -1;
              return store;
          },
          &SectionErrors::NodeTopology, true},
-        {"a way the node's list does not hold",
+        {"a way the table does not hold",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[9].Ways.pop_back();
+             store.General.MaxIncidentElements = 6;
              return store;
          },
          &SectionErrors::NodeTopology, true},
@@ -129,9 +129,11 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
          [] {
              ProblemStore store = FrameProblem();
              store.General.MaxIncidentElements = 1;
-             for (auto& node : store.NodeTable) {
-                 node.Ways.clear();
+             model::NodeRecordTable withoutWays(store.NodeTable.size());
+             for (int i = 1; i <= store.NodeTable.size(); ++i) {
+                 withoutWays[i] = store.NodeTable[i];
              }
+             store.NodeTable = withoutWays;
              return store;
          },
          &SectionErrors::NodeTopology, false},
@@ -167,14 +169,14 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
         {"a way naming element -5",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[3].Ways[0] = {-5, 3};
+             store.NodeTable.Ways(3)[0] = {-5, 3};
              return store;
          },
          &SectionErrors::NodeTopology, true},
         {"a way naming element 13 of 12",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[3].Ways[1] = {13, 0};
+             store.NodeTable.Ways(3)[1] = {13, 0};
              return store;
          },
          &SectionErrors::NodeTopology, true},
@@ -201,7 +203,7 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
 
 TEST(ValidateSectionsTest, OnlyTheTopologyOfTheCurrentInputIsJudged) {
     ProblemStore store = ExampleProblem();
-    store.NodeTable[1].Ways = {{-1, -1}};
+    store.NodeTable.Grow(store.NodeTable.size(), 1, model::NodeRecord{}, model::Way{-1, -1});
     store.General.MaxIncidentElements = 2;
     store.ElementTable[1].LeftNode = -1;
     SectionErrors errors = ValidateSections(store);
@@ -221,10 +223,8 @@ TEST(ValidateSectionsTest, AfterALoadTakesTheMarkAsTheCount) {
     endNodes.General.LoadedTopologyInput = 1;
     endNodes.ElementTopologyMark = 0;
     endNodes.General.MaxIncidentElements = 2;
-    for (auto& node : endNodes.NodeTable) {
-        node.Ways = {{0, 0}};
-    }
-    endNodes.NodeTable[3].Ways = {{1, 2}};  // stale: says element 1 ends at node 3
+    endNodes.NodeTable.Grow(endNodes.NodeTable.size(), 1, model::NodeRecord{}, model::Way{0, 0});
+    endNodes.NodeTable.Ways(3)[0] = {1, 2};  // stale: says element 1 ends at node 3
     const auto endNodesBefore = endNodes.ElementTable;
     EXPECT_EQ(ValidateSections(endNodes), SectionErrors{});
     EXPECT_EQ(endNodes.ElementTopologyMark, 2);
