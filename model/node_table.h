@@ -103,15 +103,6 @@ class NodeRecordTable {
         Reserve(count, ways);
         Reshape(count, ways, initial, newWay);
     }
-    // Lets go of the records held beyond count, and their ways, to undo a growth that must not
-    // stand.
-    void Release(int count) noexcept {
-        if (count >= size() && count < held()) {
-            records_.Release(count);
-            ways_.resize(Offset(count));
-        }
-    }
-
     bool operator==(const NodeRecordTable& other) const {
         return records_ == other.records_ && stride_ == other.stride_ && ways_ == other.ways_;
     }

@@ -36,12 +36,6 @@ class OneBasedTable {
             records_.reserve(static_cast<std::size_t>(count));
         }
     }
-    // Lets go of the records held beyond count, to undo a Hold that must not stand.
-    void Release(int count) noexcept {
-        if (count >= size_ && count < held()) {
-            records_.erase(records_.begin() + count, records_.end());
-        }
-    }
     // Needs count <= held(): records beyond it stay held for a later growth.
     void SetSize(int count) noexcept {
         assert(count >= 0 && count <= held());

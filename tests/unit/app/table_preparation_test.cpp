@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -346,6 +347,127 @@ TEST(LoadedFileTopologyStep, EndNodeInputDerivesTheWaysAndFreshWorkingWays) {
     store.General.TopologyInput = Incident;
     PrepareNodeTables(store);
     EXPECT_EQ(Held(store.NodeTable, 2), (Ways{{1, 2}, {0, 3}}));
+}
+
+// A loaded problem of four nodes: elements 1 (1 to 2), 2 (2 to 3) and 3 (2 to 4), and a fourth
+// element (3 to 1) kept beyond the count. In incident-elements input node 2 lists its ways out
+// of element order, which deriving them from the end nodes would put in order.
+ProblemStore LoadedProblem(int topology) {
+    ProblemStore store = Prepared(4, 4, topology, 4);
+    store.ElementTable[1] = {1, 2};
+    store.ElementTable[2] = {2, 3};
+    store.ElementTable[3] = {2, 4};
+    store.ElementTable[4] = {3, 1};
+    store.General.ElementCount = 3;
+    PrepareElementTables(store);
+    if (topology == Incident) {
+        const Ways ways[] = {
+            {{0, 1}, {0, 0}}, {{0, 3}, {1, 2}}, {{2, 0}, {0, 0}}, {{3, 0}, {0, 0}}};
+        for (int n = 1; n <= 4; ++n) {
+            std::ranges::copy(ways[n - 1], store.NodeTable.Ways(n).begin());
+        }
+    }
+    store.FileLoaded = true;
+    return store;
+}
+
+// What the step reads and writes.
+struct Topology {
+    int MaxIncidentElements;
+    int WaysPerNode;
+    model::NodeRecordTable Nodes;
+    model::NodeRecordTable WorkNodes;
+    OneBasedTable<ElementRecord> Elements;
+    bool operator==(const Topology&) const = default;
+};
+
+Topology TopologyOf(const ProblemStore& store) {
+    return {store.General.MaxIncidentElements, store.WaysPerNode, store.NodeTable,
+            store.NodeWorkTable, store.ElementTable};
+}
+
+// After any change the step gives what running it in full gives. Each change but the title
+// leaves something that only running the step again sets right.
+TEST(LoadedFileStep, GivesWhatTheFullStepGivesAfterEveryChange) {
+    struct Case {
+        const char* Name;
+        int Topology;
+        void (*Change)(ProblemStore&, LoadedFileStep&);
+        bool NeedsTheStep;
+    };
+    const Case cases[] = {
+        {"a title", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.ProblemTitle = "Bridge"; },
+         false},
+        {"a title in incident input", Incident,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.ProblemTitle = "Bridge"; },
+         false},
+        {"one more node", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.NodeCount = 5;
+             PrepareNodeTables(store);
+         },
+         true},
+        {"one more element", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.ElementCount = 4;
+             PrepareElementTables(store);
+         },
+         true},
+        {"a maximum typed over the derived one", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.MaxIncidentElements = 10;
+             PrepareNodeTables(store);
+         },
+         true},
+        {"end nodes chosen", Incident,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.TopologyInput = EndNodes; },
+         true},
+        {"an end node edited in a dialog", EndNodes,
+         [](ProblemStore& store, LoadedFileStep& step) {
+             store.ElementTable[3].RightNode = 3;
+             step.Forget();
+         },
+         true},
+        {"a way edited in a dialog", Incident,
+         [](ProblemStore& store, LoadedFileStep& step) {
+             store.NodeTable.Ways(4)[0] = {0, 0};
+             store.NodeTable.Ways(1)[1] = {3, 0};
+             step.Forget();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = LoadedProblem(c.Topology);
+        LoadedFileStep step;
+        step.Run(store);
+        c.Change(store, step);
+        const Topology changed = TopologyOf(store);
+        ProblemStore full = store;
+        LoadedFileTopologyStep(full);
+
+        step.Run(store);
+
+        EXPECT_EQ(TopologyOf(store), TopologyOf(full)) << c.Name;
+        EXPECT_EQ(changed != TopologyOf(full), c.NeedsTheStep) << c.Name;
+    }
+}
+
+// Values the step reads are compared, the tables' contents are not: a command that may have
+// edited them makes the step look again.
+TEST(LoadedFileStep, LooksAtTheTablesAgainOnlyAfterForget) {
+    ProblemStore store = LoadedProblem(EndNodes);
+    LoadedFileStep step;
+    step.Run(store);
+    store.ElementTable[1] = {4, 3};
+
+    step.Run(store);
+    EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{2, 0}));
+
+    step.Forget();
+    step.Run(store);
+    EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{1, 0}));
+    EXPECT_EQ(Held(store.NodeTable, 4)[0], (model::Way{3, 1}));
 }
 
 }  // namespace
