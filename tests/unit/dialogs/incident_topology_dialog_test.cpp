@@ -32,6 +32,14 @@ class IncidentTopologyDialogTest : public ::testing::Test, protected DialogDesk 
         store_.NodeWorkTable =
             model::NodeRecordTable(nodeCount, {}, workListed < 0 ? listed : workListed, NotGiven);
     }
+    // Way 2 of the node shows as not given; `pair` is added there.
+    void AddMissingWay(ui::Dialog& dialog, int node, const char* pair) {
+        ASSERT_TRUE(dialog.UserSelectItem(NodeList, node));
+        ASSERT_TRUE(dialog.UserSelectItem(WayList, 2));
+        EXPECT_EQ(Text(dialog, PairField), "-1  -1");
+        ASSERT_TRUE(dialog.UserSetText(PairField, pair));
+        ASSERT_TRUE(dialog.UserClick(Add));
+    }
     std::vector<Way> Held(int node) const {
         const std::span<const Way> ways = store_.NodeTable.Ways(node);
         return std::vector<Way>(ways.begin(), ways.end());
@@ -68,11 +76,7 @@ TEST_F(IncidentTopologyDialogTest, WaysPastThoseATableHoldsAreNotGiven) {
     store_.NodeTable.Ways(2)[0] = {2, 0};
     Run([&](ui::Dialog& dialog) {
         EXPECT_EQ(Text(dialog, ProcessedList, 2), "-");
-        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 2));
-        ASSERT_TRUE(dialog.UserSelectItem(WayList, 2));
-        EXPECT_EQ(Text(dialog, PairField), "-1  -1");
-        ASSERT_TRUE(dialog.UserSetText(PairField, "0 3"));
-        ASSERT_TRUE(dialog.UserClick(Add));
+        AddMissingWay(dialog, 2, "0 3");
         ASSERT_TRUE(dialog.UserClick(Save));
     });
     EXPECT_EQ(Held(1), (std::vector<Way>{{1, 0}, NotGiven}));
@@ -85,11 +89,7 @@ TEST_F(IncidentTopologyDialogTest, WaysPastThoseATableHoldsAreNotGiven) {
     Run([&](ui::Dialog& dialog) {
         EXPECT_EQ(Text(dialog, ProcessedList, 1), "-");
         EXPECT_EQ(Text(dialog, ProcessedList, 2), "2");
-        ASSERT_TRUE(dialog.UserSelectItem(NodeList, 1));
-        ASSERT_TRUE(dialog.UserSelectItem(WayList, 2));
-        EXPECT_EQ(Text(dialog, PairField), "-1  -1");
-        ASSERT_TRUE(dialog.UserSetText(PairField, "5 6"));
-        ASSERT_TRUE(dialog.UserClick(Add));
+        AddMissingWay(dialog, 1, "5 6");
         ASSERT_TRUE(dialog.UserSelectItem(NodeList, 2));
         ASSERT_TRUE(dialog.UserSetText(PairField, "0 4"));
         ASSERT_TRUE(dialog.UserClick(Add));
