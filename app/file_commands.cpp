@@ -124,8 +124,7 @@ void CreateGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     const geometry_file::WrittenAt time{now.Day,  now.Month,  now.Year,
                                         now.Hour, now.Minute, now.Second};
     const std::string name = TrimmedFileName(store.General);
-    const bool written = geometry_file::ReplaceFileContent(
-        name, geometry_file::GeometryFileText(store, errors, language, time));
+    const bool written = geometry_file::WriteGeometryFile(name, store, errors, language, time);
     if (written) {
         store.FileCreated = true;
         store.ProblemChanged = false;

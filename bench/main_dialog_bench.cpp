@@ -4,73 +4,24 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/application_context.h"
+#include <unistd.h>
+
 #include "app/main_dialog.h"
-#include "app/table_preparation.h"
-#include "geometry_file/writer.h"
-#include "resources/dialog_template_texts.h"
-#include "ui/scripted/scripted_platform.h"
+#include "bench/generated_problem.h"
+#include "bench/headless_session.h"
 
 namespace quillon {
 namespace {
 
 namespace ids = app::main_dialog;
 
-// Three degrees of freedom, as in the truss, and six incident elements per node.
+// Three degrees of freedom and six incident elements per node, as in the generated truss.
 constexpr int DofItem = 2;
 constexpr const char* MaxIncident = "6";
 constexpr int WaysPerNode = 3;
-
-// Does the steps in the main dialog, then leaves it without saving; every message is answered
-// OK, the prompt on leaving Yes, and the chooser with `File`.
-class Person final : public ui::scripted::ScriptedUser {
-  public:
-    std::function<void(ui::Dialog&)> Steps;
-    std::string File;
-
-    void Act(ui::Dialog& dialog) override {
-        Steps(dialog);
-        dialog.UserClick(ids::Cancel);
-    }
-    ui::MessageAnswer Answer(std::string_view, std::string_view, ui::MessageKind kind,
-                             ui::MessageAnswer) override {
-        return kind == ui::MessageKind::Prompt ? ui::MessageAnswer::Yes : ui::MessageAnswer::Ok;
-    }
-    std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return File; }
-    void Viewed(const std::filesystem::path&) override {}
-};
-
-class FixedClock final : public ui::Clock {
-  public:
-    ui::LocalTime Now() override { return {12, 12, 2026, 12, 0, 0}; }
-};
-
-// The program over the headless backend, the main dialog run with the person's steps.
-class Desk {
-  public:
-    void Run(std::function<void(ui::Dialog&)> steps, std::string file = {}) {
-        person_.Steps = std::move(steps);
-        person_.File = std::move(file);
-        app::ApplicationContext context(platform_, templates_);
-        app::RunMainDialog(context);
-    }
-
-  private:
-    Person person_;
-    ui::scripted::ScriptedDialogBackend dialogs_{person_};
-    ui::scripted::ScriptedMessageBox messages_{person_};
-    ui::scripted::ScriptedFileChooser files_{person_};
-    ui::scripted::ScriptedTextViewer viewer_{person_};
-    FixedClock clock_;
-    ui::scripted::ScriptedImageLoader images_;
-    ui::PlatformServices platform_{dialogs_, messages_, files_, viewer_, clock_, images_};
-    ui::TemplateLibrary templates_{resources::DialogTemplateTexts()};
-};
 
 void TypeCounts(ui::Dialog& dialog, int nodes) {
     dialog.UserSelectItem(ids::DofPerNode, DofItem);
@@ -83,13 +34,16 @@ void TypeCounts(ui::Dialog& dialog, int nodes) {
 void NodeCountKeystroke(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Desk desk;
-        desk.Run([&state](ui::Dialog& dialog) {
-            TypeCounts(dialog, 100'000);
-            state.ResumeTiming();
-            dialog.UserSetText(ids::NodeCount, "1000000");
-            state.PauseTiming();
-        });
+        {
+            bench::HeadlessSession session;
+            session.RunMainDialog({[&state](ui::Dialog& dialog) {
+                                      TypeCounts(dialog, 100'000);
+                                      state.ResumeTiming();
+                                      dialog.UserSetText(ids::NodeCount, "1000000");
+                                      state.PauseTiming();
+                                  }},
+                                  {});
+        }
         state.ResumeTiming();
     }
 }
@@ -134,65 +88,34 @@ void NodeCountKeystrokeFloor(benchmark::State& state) {
     }
 }
 
-// A chain of nodes given by end nodes, complete, written as Create writes it.
-std::filesystem::path WriteChain(int nodes) {
-    model::ProblemStore store;
-    model::GeneralData& general = store.General;
-    general.NodeCount = nodes;
-    general.ElementCount = nodes - 1;
-    general.DofPerNode = 3;
-    general.TopologyInput = 1;
-    general.ProblemTitle = "Chain";
-    app::PrepareNodeTables(store);
-    app::PrepareElementTables(store);
-    for (int node = 1; node <= nodes; ++node) {
-        const auto x = static_cast<float>(node) * 1.25f;
-        store.NodeTable[node].Coordinate = {x, 0.5f, -x};
+// After a load of the generated problem of n nodes, the title typed a key at a time: no count
+// changes.
+void TitleKeystrokeAfterLoad(benchmark::State& state, int nodes, bench::TopologyInput topology) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("quillon-bench-keystroke-" + std::to_string(getpid()) + ".dat");
+    {
+        model::ProblemStore store = bench::GeneratedProblem(nodes, topology);
+        if (!bench::WriteGeneratedProblem(store, file)) {
+            state.SkipWithError("the problem could not be written");
+            return;
+        }
     }
-    store.NodeTable[1].Restraint = {1, 1, 1};
-    for (int element = 1; element < nodes; ++element) {
-        store.ElementTable[element].LeftNode = element;
-        store.ElementTable[element].RightNode = element + 1;
-    }
-    store.ElementTable[1] = {1, 2, 1, nodes - 1, 0.01f, 0};
-    store.CoordinatesMark = nodes;
-    store.ElementTopologyMark = nodes - 1;
-    store.ElementGroupCount = 1;
-    store.MaterialTable[1].MaxElementIndex = nodes - 1;
-    store.MaterialTable[1].TensionModulus.fill(2.1e8f);
-    store.MaterialTable[1].TensionSigma.fill(2.4e5f);
-    store.MaterialMark = 1;
-    store.Units = {"m", "m2", "kN"};
-    const geometry_file::SectionErrors errors = geometry_file::ValidateSections(store);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("quillon-bench-chain-" + std::to_string(nodes) + ".dat");
-    std::ofstream(path, std::ios::binary) << geometry_file::GeometryFileText(
-        store, errors, geometry_file::Language::English, geometry_file::WrittenAt{});
-    return path;
-}
-
-// After a load of a chain of n nodes (end nodes, or switched to incident elements), the title
-// typed a key at a time: no count changes.
-void TitleKeystrokeAfterLoad(benchmark::State& state, int nodes, bool incident) {
-    const std::filesystem::path file = WriteChain(nodes);
-    Desk desk;
-    desk.Run(
-        [&state, nodes, incident](ui::Dialog& dialog) {
-            dialog.UserClick(ids::Load);
-            if (dialog.Control(ids::NodeCount)->Text != std::to_string(nodes)) {
-                state.SkipWithError("the chain did not load");
-                return;
-            }
-            if (incident) {
-                dialog.UserSelectItem(ids::TopologyInput, 1);
-            }
-            bool odd = false;
-            for (auto _ : state) {
-                odd = !odd;
-                dialog.UserSetText(ids::ProblemTitle, odd ? "Chain a" : "Chain b");
-            }
-        },
-        file.string());
+    bench::HeadlessSession session;
+    session.RunMainDialog({[&state, nodes](ui::Dialog& dialog) {
+                              dialog.UserClick(ids::Load);
+                              if (dialog.Control(ids::NodeCount)->Text != std::to_string(nodes)) {
+                                  state.SkipWithError("the problem did not load");
+                                  return;
+                              }
+                              bool odd = false;
+                              for (auto _ : state) {
+                                  odd = !odd;
+                                  dialog.UserSetText(ids::ProblemTitle,
+                                                     odd ? "Truss a" : "Truss b");
+                              }
+                          }},
+                          file.string());
     std::filesystem::remove(file);
 }
 
@@ -202,11 +125,13 @@ const auto registered = [] {
     benchmark::RegisterBenchmark("Figure/NodeCountKeystroke/floor", NodeCountKeystrokeFloor)
         ->Unit(benchmark::kMillisecond);
     for (const int nodes : {100'000, 1'000'000}) {
-        for (const bool incident : {false, true}) {
-            const std::string name = std::string("Figure/TitleKeystrokeAfterLoad") +
-                                     (incident ? "Incident" : "EndNodes") +
-                                     (nodes == 100'000 ? "1e5" : "1e6") + "/quillon";
-            benchmark::RegisterBenchmark(name.c_str(), TitleKeystrokeAfterLoad, nodes, incident)
+        for (const auto topology :
+             {bench::TopologyInput::IncidentElements, bench::TopologyInput::EndNodes}) {
+            const std::string name =
+                std::string("Figure/TitleKeystrokeAfterLoad") +
+                (topology == bench::TopologyInput::EndNodes ? "EndNodes" : "Incident") +
+                (nodes == 100'000 ? "1e5" : "1e6") + "/quillon";
+            benchmark::RegisterBenchmark(name.c_str(), TitleKeystrokeAfterLoad, nodes, topology)
                 ->Unit(benchmark::kMicrosecond);
         }
     }

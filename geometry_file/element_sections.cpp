@@ -7,71 +7,71 @@
 namespace quillon::geometry_file {
 namespace {
 
-using model::FileRealText;
-using model::IntegerText;
+using model::FileRealChars;
 using model::ProblemStore;
 
 // The ten values of a line of slopes: modulus and sigma of slope 1, of slope 2, and so on.
-std::string SlopesLine(const std::array<float, model::SlopeCount>& modulus,
-                       const std::array<float, model::SlopeCount>& sigma) {
-    std::string line;
+void SlopesLine(TextOut& out, const std::array<float, model::SlopeCount>& modulus,
+                const std::array<float, model::SlopeCount>& sigma) {
     for (std::size_t k = 0; k < modulus.size(); ++k) {
         if (k > 0) {
-            line += "  ";
+            out << "  ";
         }
-        line += FileRealText(modulus[k]) + "  " + FileRealText(sigma[k]);
+        out << FileRealChars(modulus[k]) << "  " << FileRealChars(sigma[k]);
     }
-    return line;
+    out.EndLine();
 }
 
 }  // namespace
 
-void AppendElementTopology(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendElementTopology(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                            const FileTexts& texts) {
-    AppendLine(text, texts.ElementTopology);
+    out.Line(texts.ElementTopology);
     const int last = LastIndexWithin(store.ElementTopologyMark, store.ElementTable);
     for (int i = 1; i <= last; ++i) {
         const model::ElementRecord& element = store.ElementTable[i];
         if (!EndNodesGiven(element, store.General.NodeCount)) {
             continue;
         }
-        AppendLine(text, IntegerText(i, widths.Element) + "   " +
-                             IntegerText(element.LeftNode, widths.Node) + "   " +
-                             IntegerText(element.RightNode, widths.Node));
+        out << IntegerField{i, widths.Element} << "   "
+            << IntegerField{element.LeftNode, widths.Node} << "   "
+            << IntegerField{element.RightNode, widths.Node};
+        out.EndLine();
     }
 }
 
-void AppendElementData(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendElementData(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                        const FileTexts& texts) {
-    AppendLine(text, texts.ElementData);
+    out.Line(texts.ElementData);
     const int last = LastIndexWithin(store.ElementGroupCount, store.ElementTable);
     for (int k = 1; k <= last; ++k) {
         const model::ElementRecord& row = store.ElementTable[k];
         if (!GroupGiven(row)) {
             continue;
         }
-        AppendLine(text, IntegerText(row.GroupFrom, widths.Element) + "  " +
-                             IntegerText(row.GroupTo, widths.Element) + "   " +
-                             FileRealText(row.Area) + "  " + FileRealText(row.InitialAxialForce));
+        out << IntegerField{row.GroupFrom, widths.Element} << "  "
+            << IntegerField{row.GroupTo, widths.Element} << "   " << FileRealChars(row.Area) << "  "
+            << FileRealChars(row.InitialAxialForce);
+        out.EndLine();
     }
 }
 
-void AppendMaterials(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendMaterials(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                      const FileTexts& texts) {
-    AppendLine(text, texts.Materials);
+    out.Line(texts.Materials);
     const int last = LastIndexWithin(store.MaterialMark, store.MaterialTable);
     for (int m = 1; m <= last; ++m) {
         const model::MaterialRecord& material = store.MaterialTable[m];
         if (material.MaxElementIndex == 0) {
             continue;
         }
-        AppendLine(text, IntegerText(m, 1) + "   " +
-                             IntegerText(material.MaxElementIndex, widths.Element) + "   " +
-                             FileRealText(material.MassDensity));
-        AppendLine(text, SlopesLine(material.TensionModulus, material.TensionSigma));
+        out << IntegerField{m, 1} << "   " << IntegerField{material.MaxElementIndex, widths.Element}
+            << "   " << FileRealChars(material.MassDensity);
+        out.EndLine();
+        SlopesLine(out, material.TensionModulus, material.TensionSigma);
         // Material 1 has tension slopes only.
         if (m >= 2) {
-            AppendLine(text, SlopesLine(material.CompressionModulus, material.CompressionSigma));
+            SlopesLine(out, material.CompressionModulus, material.CompressionSigma);
         }
     }
 }

@@ -64,6 +64,31 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// Writes the content as it is made. Each piece is sent on to the disk at once, so that the
+// final fsync does not wait for the whole file; whether the system starts that early is only a
+// hint, and fsync still decides.
+bool WriteContent(int fd, const ContentWriter& content) {
+    off_t offset = 0;
+    return content([fd, &offset](std::string_view piece) {
+        if (!WriteAll(fd, piece)) {
+            return false;
+        }
+        sync_file_range(fd, offset, static_cast<off_t>(piece.size()), SYNC_FILE_RANGE_WRITE);
+        offset += static_cast<off_t>(piece.size());
+        return true;
+    });
+}
+
+// The bytes the content takes.
+std::size_t SizeOf(const ContentWriter& content) {
+    std::size_t size = 0;
+    content([&size](std::string_view piece) {
+        size += piece.size();
+        return true;
+    });
+    return size;
+}
+
 // The temporary takes over the owner and the permission bits of the file it replaces; the owner
 // first, since a change of owner clears the set-id bits.
 bool TakeOverOwnerAndMode(int fd, const struct stat& replaced) {
@@ -81,7 +106,7 @@ bool TakeOverOwnerAndMode(int fd, const struct stat& replaced) {
 // Writes the content beside the target and renames it over the target only once it is written
 // and closed without error, so that a failure leaves the old file whole. FolderRefused when the
 // folder takes no new file, or none that could stand for the replaced one.
-Replacement ReplaceThroughTemporary(int folder, const fs::path& name, std::string_view content,
+Replacement ReplaceThroughTemporary(int folder, const fs::path& name, const ContentWriter& content,
                                     const struct stat* replaced) {
     std::string temporaryName;
     Descriptor temporary = CreateTemporaryIn(folder, temporaryName);
@@ -90,7 +115,8 @@ Replacement ReplaceThroughTemporary(int folder, const fs::path& name, std::strin
         return errno == EACCES || errno == EPERM ? Replacement::FolderRefused : Replacement::Failed;
     }
     const bool keeps = replaced == nullptr || TakeOverOwnerAndMode(temporary.Get(), *replaced);
-    const bool written = keeps && WriteAll(temporary.Get(), content) && fsync(temporary.Get()) == 0;
+    const bool written =
+        keeps && WriteContent(temporary.Get(), content) && fsync(temporary.Get()) == 0;
     const bool closed = temporary.Close();
     if (written && closed && renameat(folder, temporaryName.c_str(), folder, name.c_str()) == 0) {
         return Replacement::Done;
@@ -122,10 +148,11 @@ bool ReserveRoom(int fd, std::size_t size, off_t oldSize) {
 
 // Overwrites the file where it is and cuts it to the new length: it keeps everything it was.
 // Once its room is taken, only an I/O error part way can leave it part written.
-bool WriteInPlace(Descriptor file, std::string_view content, off_t oldSize) {
+bool WriteInPlace(Descriptor file, const ContentWriter& content, off_t oldSize) {
+    const std::size_t size = SizeOf(content);
     const bool written =
-        ReserveRoom(file.Get(), content.size(), oldSize) && WriteAll(file.Get(), content) &&
-        ftruncate(file.Get(), static_cast<off_t>(content.size())) == 0 && fsync(file.Get()) == 0;
+        ReserveRoom(file.Get(), size, oldSize) && WriteContent(file.Get(), content) &&
+        ftruncate(file.Get(), static_cast<off_t>(size)) == 0 && fsync(file.Get()) == 0;
     const bool closed = file.Close();
     return written && closed;
 }
@@ -145,6 +172,10 @@ fs::path RealTarget(const fs::path& path) {
 }  // namespace
 
 bool ReplaceFileContent(const fs::path& path, std::string_view content) {
+    return ReplaceFileContent(path, [content](const TextSink& sink) { return sink(content); });
+}
+
+bool ReplaceFileContent(const fs::path& path, const ContentWriter& content) {
     if (!path.has_filename()) {
         return false;
     }

@@ -14,14 +14,14 @@ using model::DigitCount;
 using model::IntegerText;
 using model::ProblemStore;
 
-void AppendHeader(std::string& text, const SectionErrors& errors, const FileTexts& texts) {
-    AppendLine(text, texts.GeneratedBy);
-    AppendLine(text, texts.GeometryFileFor);
+void AppendHeader(TextOut& out, const SectionErrors& errors, const FileTexts& texts) {
+    out.Line(texts.GeneratedBy);
+    out.Line(texts.GeometryFileFor);
     if (!errors.Any()) {
-        AppendLine(text, texts.MayBeEdited);
+        out.Line(texts.MayBeEdited);
         return;
     }
-    AppendLine(text, texts.ErrorTitle);
+    out.Line(texts.ErrorTitle);
     const std::pair<bool, std::string_view> sections[] = {
         {errors.Coordinates, texts.ErrorCoordinates},
         {errors.NodeTopology, texts.ErrorNodeTopology},
@@ -31,10 +31,10 @@ void AppendHeader(std::string& text, const SectionErrors& errors, const FileText
     };
     for (const auto& [inError, line] : sections) {
         if (inError) {
-            AppendLine(text, line);
+            out.Line(line);
         }
     }
-    AppendLine(text, texts.ErrorPleaseCorrect);
+    out.Line(texts.ErrorPleaseCorrect);
 }
 
 // The maximum of incident elements is written in as many columns as its value (0 in one); a
@@ -43,14 +43,15 @@ int MaxIncidentElementsWidth(int value) {
     return value >= 0 ? value : DigitCount(value);
 }
 
-void AppendCounts(std::string& text, const model::GeneralData& general, const FieldWidths& widths) {
-    AppendLine(text, IntegerText(general.NodeCount, widths.Node) + "   " +
-                         IntegerText(general.ElementCount, widths.Element) + "   " +
-                         IntegerText(general.DofPerNode, 1) + "   " +
-                         IntegerText(general.TopologyInput, 1) + "   " +
-                         IntegerText(general.MaxIncidentElements,
-                                     MaxIncidentElementsWidth(general.MaxIncidentElements)) +
-                         "   " + IntegerText(general.InitialTimePoint, widths.Time));
+void AppendCounts(TextOut& out, const model::GeneralData& general, const FieldWidths& widths) {
+    out << IntegerField{general.NodeCount, widths.Node} << "   "
+        << IntegerField{general.ElementCount, widths.Element} << "   "
+        << IntegerField{general.DofPerNode, 1} << "   " << IntegerField{general.TopologyInput, 1}
+        << "   "
+        << IntegerField{general.MaxIncidentElements,
+                        MaxIncidentElementsWidth(general.MaxIncidentElements)}
+        << "   " << IntegerField{general.InitialTimePoint, widths.Time};
+    out.EndLine();
 }
 
 std::string TitleLine(std::string_view title) {
@@ -58,17 +59,17 @@ std::string TitleLine(std::string_view title) {
     return TitleTakesGuardBlank(trimmed) ? " " + std::string(trimmed) : std::string(trimmed);
 }
 
-void AppendUnits(std::string& text, const model::BasicUnitTexts& units, const FileTexts& texts) {
-    AppendLine(text, texts.BasicUnits);
-    AppendLine(text, TrimmedText(units.Length));
-    AppendLine(text, TrimmedText(units.Area));
-    AppendLine(text, TrimmedText(units.Force));
+void AppendUnits(TextOut& out, const model::BasicUnitTexts& units, const FileTexts& texts) {
+    out.Line(texts.BasicUnits);
+    out.Line(TrimmedText(units.Length));
+    out.Line(TrimmedText(units.Area));
+    out.Line(TrimmedText(units.Force));
 }
 
-void AppendEndLine(std::string& text, std::string_view fileName, const FileTexts& texts) {
+void AppendEndLine(TextOut& out, std::string_view fileName, const FileTexts& texts) {
     std::string line(texts.EndOfFile);
     line += FileNameText(fileName);
-    AppendLine(text, model::CutToWidth(line, model::GeometryFileNameWidth));
+    out.Line(model::CutToWidth(line, model::GeometryFileNameWidth));
 }
 
 // Leading zeros up to the width, as dates and clock times are read.
@@ -80,10 +81,10 @@ std::string ZeroPadded(int n, int width) {
     return digits;
 }
 
-void AppendTimeStamp(std::string& text, const WrittenAt& time) {
-    AppendLine(text, ZeroPadded(time.Day, 2) + "/" + ZeroPadded(time.Month, 2) + "/" +
-                         ZeroPadded(time.Year, 4) + "   " + ZeroPadded(time.Hour, 2) + ":" +
-                         ZeroPadded(time.Minute, 2) + ":" + ZeroPadded(time.Second, 2));
+void AppendTimeStamp(TextOut& out, const WrittenAt& time) {
+    out.Line(ZeroPadded(time.Day, 2) + "/" + ZeroPadded(time.Month, 2) + "/" +
+             ZeroPadded(time.Year, 4) + "   " + ZeroPadded(time.Hour, 2) + ":" +
+             ZeroPadded(time.Minute, 2) + ":" + ZeroPadded(time.Second, 2));
 }
 
 }  // namespace
@@ -93,41 +94,48 @@ FieldWidths WidthsOf(const model::GeneralData& general) {
             DigitCount(general.InitialTimePoint)};
 }
 
-void AppendLine(std::string& text, std::string_view line) {
-    text += line;
-    text += "\r\n";
-}
-
-void PadToColumn(std::string& line, int column) {
-    const auto target = static_cast<std::size_t>(std::max(column - 1, 0));
-    line.append(line.size() < target ? target - line.size() : 1, ' ');
-}
-
-std::string GeometryFileText(const ProblemStore& store, const SectionErrors& errors,
-                             Language language, const WrittenAt& time) {
+bool WriteGeometryFileText(const ProblemStore& store, const SectionErrors& errors,
+                           Language language, const WrittenAt& time, const TextSink& sink) {
     const FileTexts& texts = TextsIn(language);
     const model::GeneralData& general = store.General;
     const FieldWidths widths = WidthsOf(general);
 
-    std::string text;
-    AppendHeader(text, errors, texts);
-    AppendLine(text, "//");
-    AppendLine(text, TitleLine(general.ProblemTitle));
-    AppendCounts(text, general, widths);
-    AppendRestraints(text, store, widths);
-    AppendElasticSupports(text, store, widths, texts);
-    AppendUnits(text, store.Units, texts);
-    AppendCoordinates(text, store, widths, texts);
+    TextOut out(sink);
+    AppendHeader(out, errors, texts);
+    out.Line("//");
+    out.Line(TitleLine(general.ProblemTitle));
+    AppendCounts(out, general, widths);
+    AppendRestraints(out, store, widths);
+    AppendElasticSupports(out, store, widths, texts);
+    AppendUnits(out, store.Units, texts);
+    AppendCoordinates(out, store, widths, texts);
     if (general.TopologyInput == 0) {
-        AppendNodeTopology(text, store, widths, texts);
+        AppendNodeTopology(out, store, widths, texts);
     } else {
-        AppendElementTopology(text, store, widths, texts);
+        AppendElementTopology(out, store, widths, texts);
     }
-    AppendElementData(text, store, widths, texts);
-    AppendMaterials(text, store, widths, texts);
-    AppendEndLine(text, general.GeometryFileName, texts);
-    AppendTimeStamp(text, time);
+    AppendElementData(out, store, widths, texts);
+    AppendMaterials(out, store, widths, texts);
+    AppendEndLine(out, general.GeometryFileName, texts);
+    AppendTimeStamp(out, time);
+    return out.Finish();
+}
+
+std::string GeometryFileText(const ProblemStore& store, const SectionErrors& errors,
+                             Language language, const WrittenAt& time) {
+    std::string text;
+    WriteGeometryFileText(store, errors, language, time, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
+}
+
+bool WriteGeometryFile(const std::filesystem::path& path, const ProblemStore& store,
+                       const SectionErrors& errors, Language language, const WrittenAt& time) {
+    return ReplaceFileContent(path, [&](const TextSink& sink) {
+        return WriteGeometryFileText(store, errors, language, time, sink);
+    });
 }
 
 }  // namespace quillon::geometry_file

@@ -8,8 +8,7 @@
 namespace quillon::geometry_file {
 namespace {
 
-using model::FileRealText;
-using model::IntegerText;
+using model::FileRealChars;
 using model::ProblemStore;
 
 // An elastic constant takes a slot of this many characters, trailing blanks included, so that
@@ -21,7 +20,7 @@ constexpr int CoordinateOffsets[] = {5, 21, 37};
 
 }  // namespace
 
-void AppendRestraints(std::string& text, const ProblemStore& store, const FieldWidths& widths) {
+void AppendRestraints(TextOut& out, const ProblemStore& store, const FieldWidths& widths) {
     const int dofCount = DofCount(store.General);
     const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
@@ -31,41 +30,46 @@ void AppendRestraints(std::string& text, const ProblemStore& store, const FieldW
         const auto& restraint = store.NodeTable[i].Restraint;
         const auto dofEnd = restraint.begin() + dofCount;
         // A line can hold a range of nodes; each node gets its own.
-        std::string line = IntegerText(i, widths.Node) + "  " + IntegerText(i, widths.Node);
+        out << IntegerField{i, widths.Node} << "  " << IntegerField{i, widths.Node};
         for (auto flag = restraint.begin(); flag != dofEnd; ++flag) {
-            line += flag == restraint.begin() ? "   " : "  ";
-            line += IntegerText(*flag, 1);
+            out << (flag == restraint.begin() ? "   " : "  ") << IntegerField{*flag, 1};
         }
-        AppendLine(text, line);
+        out.EndLine();
     }
 }
 
-void AppendElasticSupports(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendElasticSupports(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                            const FileTexts& texts) {
-    // The lines decide between the keyword and "None", so the two always agree.
-    std::string lines;
     const int dofCount = DofCount(store.General);
     const int last = LastIndexWithin(store.General.NodeCount, store.NodeTable);
+    const auto supported = [&store, dofCount](int i) {
+        return model::HasElasticSupport(store.NodeTable[i], dofCount);
+    };
+    // The same test picks the lines and decides between the keyword and "None", so the two
+    // always agree.
+    bool any = false;
+    for (int i = 1; i <= last && !any; ++i) {
+        any = supported(i);
+    }
+    out.Line(any ? texts.ElasticSupports : texts.ElasticSupportsNone);
     for (int i = 1; i <= last; ++i) {
-        if (!model::HasElasticSupport(store.NodeTable[i], dofCount)) {
+        if (!supported(i)) {
             continue;
         }
         const auto& constants = store.NodeTable[i].ElasticConstant;
-        std::string line = IntegerText(i, widths.Node) + "   ";
+        out << IntegerField{i, widths.Node} << "   ";
         for (auto k = constants.begin(); k != constants.begin() + dofCount; ++k) {
-            std::string slot = FileRealText(*k);
-            slot.resize(std::max(slot.size(), ElasticSlotWidth), ' ');
-            line += slot;
+            const model::NumberChars slot = FileRealChars(*k);
+            out << slot;
+            out.Blanks(ElasticSlotWidth - std::min(slot.size(), ElasticSlotWidth));
         }
-        AppendLine(lines, line);
+        out.EndLine();
     }
-    AppendLine(text, lines.empty() ? texts.ElasticSupportsNone : texts.ElasticSupports);
-    text += lines;
 }
 
-void AppendCoordinates(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendCoordinates(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                        const FileTexts& texts) {
-    AppendLine(text, texts.NodeCoordinates);
+    out.Line(texts.NodeCoordinates);
     const int dofCount = DofCount(store.General);
     const int written = dofCount < 3 ? 2 : 3;
     const int last = LastIndexWithin(store.CoordinatesMark, store.NodeTable);
@@ -74,18 +78,18 @@ void AppendCoordinates(std::string& text, const ProblemStore& store, const Field
         if (!CoordinatesComplete(node, dofCount)) {
             continue;
         }
-        std::string line = IntegerText(i, widths.Node);
+        out << IntegerField{i, widths.Node};
         for (int axis = 0; axis < written; ++axis) {
-            PadToColumn(line, widths.Node + CoordinateOffsets[axis]);
-            line += FileRealText(node.Coordinate[static_cast<std::size_t>(axis)]);
+            out.PadToColumn(widths.Node + CoordinateOffsets[axis]);
+            out << FileRealChars(node.Coordinate[static_cast<std::size_t>(axis)]);
         }
-        AppendLine(text, line);
+        out.EndLine();
     }
 }
 
-void AppendNodeTopology(std::string& text, const ProblemStore& store, const FieldWidths& widths,
+void AppendNodeTopology(TextOut& out, const ProblemStore& store, const FieldWidths& widths,
                         const FileTexts& texts) {
-    AppendLine(text, texts.NodeTopology);
+    out.Line(texts.NodeTopology);
     const int ways = WaysWalked(store.General);
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
@@ -93,14 +97,13 @@ void AppendNodeTopology(std::string& text, const ProblemStore& store, const Fiel
         if (!WaysValid(held, ways, store.General.ElementCount)) {
             continue;
         }
-        std::string line = IntegerText(i, widths.Node);
+        out << IntegerField{i, widths.Node};
         for (int k = 0; k < ways; ++k) {
             const model::Way& way = held[static_cast<std::size_t>(k)];
-            line += k == 0 ? "   " : "  ";
-            line += IntegerText(way.LeftElement, widths.Element) + "  " +
-                    IntegerText(way.RightElement, widths.Element);
+            out << (k == 0 ? "   " : "  ") << IntegerField{way.LeftElement, widths.Element} << "  "
+                << IntegerField{way.RightElement, widths.Element};
         }
-        AppendLine(text, line);
+        out.EndLine();
     }
 }
 

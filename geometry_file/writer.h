@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,11 +39,28 @@ struct WrittenAt {
 // the store to change.
 SectionErrors ValidateSections(model::ProblemStore& store);
 
+// Takes a text piece by piece, in order; false when it could not take a piece.
+using TextSink = std::function<bool(std::string_view piece)>;
+
 // The whole file, lines ended by CR LF: header (with the error block when a section is in
 // error), counts, restraints, elastic supports, units, coordinates, topology, element data,
-// materials, end line and time stamp. Reads only committed tables, never past their ends.
+// materials, end line and time stamp. Reads only committed tables, never past their ends. Made
+// in a buffer of fixed size and handed to the sink whenever it is full, so a file of any size
+// takes no more memory than that. False when the sink refused a piece.
+bool WriteGeometryFileText(const model::ProblemStore& store, const SectionErrors& errors,
+                           Language language, const WrittenAt& time, const TextSink& sink);
+
+// The same text, whole.
 std::string GeometryFileText(const model::ProblemStore& store, const SectionErrors& errors,
                              Language language, const WrittenAt& time);
+
+// Create's file: the text put in place of the file at path as ReplaceFileContent puts it.
+bool WriteGeometryFile(const std::filesystem::path& path, const model::ProblemStore& store,
+                       const SectionErrors& errors, Language language, const WrittenAt& time);
+
+// Writes a content to the sink, piece by piece; false when the sink refused a piece. Writing it
+// twice gives the same content.
+using ContentWriter = std::function<bool(const TextSink& sink)>;
 
 // Puts content in place of the regular file at path, or makes it: the text is written to a
 // temporary file in the same folder, which replaces the file, with its owner and permission bits,
@@ -50,7 +68,9 @@ std::string GeometryFileText(const model::ProblemStore& store, const SectionErro
 // temporary behind. Where the folder takes no new file but the file itself may be written, the
 // file is written in place, once the room for the content is taken, so that a full disk leaves
 // it whole too. Anything but a regular file (a folder, FIFO, device, socket) is never
-// replaced. Returns false on any failure.
+// replaced. Returns false on any failure. The content is written as it is made, so it is never
+// held whole; writing in place makes it twice, the first time to learn its size.
+bool ReplaceFileContent(const std::filesystem::path& path, const ContentWriter& content);
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 
 // The message that reports a Create: "Created File: " and the name, with the warning line when

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace quillon::model {
 namespace {
@@ -89,7 +90,7 @@ bool InFixedRange(const RoundedReal& rounded) {
     return rounded.Exponent >= LowestFixedExponent && rounded.Exponent <= HighestFixedExponent;
 }
 
-void AppendFixed(std::string& text, const RoundedReal& rounded) {
+void AppendFixed(NumberChars& text, const RoundedReal& rounded) {
     const auto* digits = rounded.Digits.data();
     if (rounded.Exponent < 0) {
         text += "0.";
@@ -103,7 +104,7 @@ void AppendFixed(std::string& text, const RoundedReal& rounded) {
 }
 
 // 'E', the sign and at least two digits.
-void AppendExponent(std::string& text, int exponent) {
+void AppendExponent(NumberChars& text, int exponent) {
     text += 'E';
     text += exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
@@ -113,7 +114,7 @@ void AppendExponent(std::string& text, int exponent) {
     std::array<char, 8> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude);
     (void)ec;
-    text.append(digits.data(), end);
+    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 // Seven digits are ten times finer just below a power of ten than just above it, and there
@@ -126,9 +127,10 @@ void WriteAsThePowerThatReadsBack(RoundedReal& rounded, float x) {
                     [](char c) { return c != '9'; })) {
         return;
     }
-    std::string power = "1";
+    NumberChars power;
+    power += '1';
     AppendExponent(power, rounded.Exponent + 1);
-    if (ExactTextToReal(power) == std::abs(x)) {
+    if (ExactTextToReal(power.View()) == std::abs(x)) {
         rounded.Digits.fill('0');
         rounded.Digits[0] = '1';
         ++rounded.Exponent;
@@ -137,26 +139,44 @@ void WriteAsThePowerThatReadsBack(RoundedReal& rounded, float x) {
 
 // Infinities and NaN cannot come from typed or read values (both refuse them), but a value
 // computed elsewhere could be one; it gets a readable word instead of garbage digits.
-std::string NonFiniteText(float x) {
+std::string_view NonFiniteText(float x) {
     if (std::isnan(x)) {
         return "NaN";
     }
     return x < 0 ? "-Infinity" : "Infinity";
 }
 
+// A real text cut after the last non-zero digit of its fraction (the point stays), and its
+// exponent part; a text without a point is left whole.
+std::pair<std::string_view, std::string_view> CompactParts(std::string_view body) {
+    const std::size_t exponentStart = body.find_first_of("EDed");
+    std::string_view mantissa = body.substr(0, exponentStart);
+    const std::string_view exponent =
+        exponentStart == std::string_view::npos ? std::string_view{} : body.substr(exponentStart);
+
+    const std::size_t point = mantissa.find('.');
+    if (point == std::string_view::npos) {
+        return {body, {}};
+    }
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of(' ') + 1);
+    // The point is not a '0', so the search stops at it at the latest and the point stays.
+    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
+    return {mantissa, exponent};
+}
+
 enum class ExponentLayout { OneDigitBeforePoint, ZeroBeforePoint };
 
-std::string GeneralRealText(float x, ExponentLayout layout) {
+NumberChars GeneralRealChars(float x, ExponentLayout layout) {
+    NumberChars text;
     if (!std::isfinite(x)) {
-        return NonFiniteText(x);
+        return text += NonFiniteText(x);
     }
     // Negative zero is written as zero: a sign on it would only confuse.
     if (x == 0) {
-        return "0.";
+        return text += "0.";
     }
     RoundedReal rounded = RoundToSevenDigits(x);
     WriteAsThePowerThatReadsBack(rounded, x);
-    std::string text;
     if (rounded.Negative) {
         text += '-';
     }
@@ -172,7 +192,11 @@ std::string GeneralRealText(float x, ExponentLayout layout) {
         text.append(rounded.Digits.data(), SignificantDigits);
         AppendExponent(text, rounded.Exponent + 1);
     }
-    return CompactRealText(text);
+    const auto [mantissa, exponent] = CompactParts(text.View());
+    NumberChars compact;
+    compact += mantissa;
+    compact += exponent;
+    return compact;
 }
 
 // Saturating: only the side of zero matters for an exponent this far out.
@@ -268,16 +292,23 @@ int DigitCount(int n) {
     return count;
 }
 
-std::string IntegerText(int n, int width) {
+NumberChars IntegerChars(int n) {
     std::array<char, 16> digits{};
     const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
     (void)ec;
-    const auto length = static_cast<int>(end - digits.data());
+    NumberChars text;
+    text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    return text;
+}
+
+std::string IntegerText(int n, int width) {
+    const NumberChars digits = IntegerChars(n);
+    const auto length = static_cast<int>(digits.size());
     std::string text;
     if (width > length) {
         text.assign(static_cast<std::size_t>(width - length), ' ');
     }
-    text.append(digits.data(), end);
+    text += digits.View();
     return text;
 }
 
@@ -287,32 +318,22 @@ std::string CompactRealText(std::string_view text) {
         return {};
     }
     const std::size_t last = text.find_last_not_of(' ');
-    const std::string_view body = text.substr(first, last - first + 1);
-
-    const std::size_t exponentStart = body.find_first_of("EDed");
-    std::string_view mantissa = body.substr(0, exponentStart);
-    const std::string_view exponent =
-        exponentStart == std::string_view::npos ? std::string_view{} : body.substr(exponentStart);
-
-    const std::size_t point = mantissa.find('.');
-    if (point == std::string_view::npos) {
-        return std::string(body);
-    }
-    mantissa = mantissa.substr(0, mantissa.find_last_not_of(' ') + 1);
-    // The point is not a '0', so the search stops at it at the latest and the point stays.
-    mantissa = mantissa.substr(0, mantissa.find_last_not_of('0') + 1);
-
+    const auto [mantissa, exponent] = CompactParts(text.substr(first, last - first + 1));
     std::string result(mantissa);
     result += exponent;
     return result;
 }
 
 std::string RealDisplayText(float x) {
-    return GeneralRealText(x, ExponentLayout::OneDigitBeforePoint);
+    return std::string(GeneralRealChars(x, ExponentLayout::OneDigitBeforePoint).View());
 }
 
 std::string FileRealText(float x) {
-    return GeneralRealText(x, ExponentLayout::ZeroBeforePoint);
+    return std::string(FileRealChars(x).View());
+}
+
+NumberChars FileRealChars(float x) {
+    return GeneralRealChars(x, ExponentLayout::ZeroBeforePoint);
 }
 
 std::int64_t TextToInteger(std::string_view text) {

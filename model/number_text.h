@@ -1,11 +1,39 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quillon::model {
+
+// The text of one number, held without allocating: a file of millions of numbers is written
+// without a string for each.
+class NumberChars {
+  public:
+    std::string_view View() const { return {chars_.data(), size_}; }
+    std::size_t size() const { return size_; }
+
+    NumberChars& operator+=(char c) {
+        assert(size_ < chars_.size());
+        chars_[size_++] = c;
+        return *this;
+    }
+    NumberChars& operator+=(std::string_view text) {
+        assert(text.size() <= chars_.size() - size_);
+        std::copy(text.begin(), text.end(), chars_.begin() + static_cast<std::ptrdiff_t>(size_));
+        size_ += text.size();
+        return *this;
+    }
+    void append(const char* text, std::size_t count) { *this += std::string_view(text, count); }
+
+  private:
+    std::array<char, 24> chars_{};
+    std::size_t size_ = 0;
+};
 
 // Characters of the decimal text of n, the minus sign included.
 int DigitCount(int n);
@@ -17,6 +45,7 @@ std::string IntegerText(int n, int width);
 inline std::string IntegerText(int n) {
     return IntegerText(n, DigitCount(n));
 }
+NumberChars IntegerChars(int n);
 
 // Left-adjusts a real text and drops the trailing zeros of its fraction (the point and any
 // exponent part stay). Returned without padding.
@@ -30,6 +59,7 @@ std::string RealDisplayText(float x);
 // How the geometry file writes a real: the same decision, but the exponent form has "0." and
 // the seven digits (no scale factor); then compacted. At most 14 characters.
 std::string FileRealText(float x);
+NumberChars FileRealChars(float x);
 
 // The text-to-integer rule of the number fields: leading blanks, an optional sign, then decimal
 // digits up to the first other character; 0 when there are none. The value is returned whole

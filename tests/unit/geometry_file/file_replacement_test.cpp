@@ -242,5 +242,43 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat"}));
 }
 
+// A content made as it is written arrives whole, through a temporary and in place, where it is
+// made twice, once for its size.
+TEST_F(ReplaceFileContentTest, WritesAContentMadeInPieces) {
+    std::string expected;
+    for (int i = 0; i < 20000; ++i) {
+        expected += std::to_string(i) + "\r\n";
+    }
+    const ContentWriter content = [](const TextSink& sink) {
+        for (int i = 0; i < 20000; ++i) {
+            if (!sink(std::to_string(i) + "\r\n")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(ReplaceFileContent(folder_ / "frame.dat", content));
+    EXPECT_EQ(Content(folder_ / "frame.dat"), expected);
+
+    const fs::path locked = folder_ / "locked";
+    fs::create_directory(locked);
+    Put(locked / "open.dat", std::string(expected.size() + 500, 'o'));
+    ASSERT_EQ(chmod((locked / "open.dat").c_str(), 0666), 0);
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(locked / "open.dat", content); }),
+              "yes");
+    EXPECT_EQ(Content(locked / "open.dat"), expected);
+}
+
+// A content whose making stops part way replaces nothing.
+TEST_F(ReplaceFileContentTest, AContentThatStopsLeavesTheOldFile) {
+    Put(folder_ / "frame.dat", "old");
+    EXPECT_FALSE(ReplaceFileContent(
+        folder_ / "frame.dat", [](const TextSink& sink) { return sink("new part") && false; }));
+    EXPECT_EQ(Content(folder_ / "frame.dat"), "old");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
+}
+
 }  // namespace
 }  // namespace quillon::geometry_file
