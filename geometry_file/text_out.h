@@ -28,7 +28,7 @@ class TextOut {
         lineLength_ += text.size();
         if (text.size() > Capacity - size_) {
             Overflow(text);
-        } else {
+        } else if (!text.empty()) {  // an empty view may have no data to copy from
             std::memcpy(buffer_.get() + size_, text.data(), text.size());
             size_ += text.size();
         }
