@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include <functional>
 #include <new>
 #include <optional>
 #include <utility>
@@ -58,6 +59,14 @@ class MainDialog {
 
   private:
     void Register();
+    // A button that runs a command which may change the tables behind the update's back.
+    void SetCommand(int control, std::function<void(ui::Dialog&)> command) {
+        toolkit_.SetCallback(dialog_, control,
+                             [this, command](ui::Dialog& dialog, int, ui::CallbackKind) {
+                                 loadedFileStep_.Forget();
+                                 command(dialog);
+                             });
+    }
     void Fill();
     void OnMainCallback(int control);
     void Act(int control);
@@ -81,6 +90,7 @@ class MainDialog {
     ui::Dialog dialog_;
     // The node table size and degrees of freedom the support counts were last taken for.
     std::pair<int, int> supportsCountedFor_{0, 0};
+    LoadedFileStep loadedFileStep_;
 };
 
 int MainDialog::Run() {
@@ -103,45 +113,35 @@ void MainDialog::Register() {
         toolkit_.SetCallback(dialog_, control,
                              [this](ui::Dialog&, int id, ui::CallbackKind) { Quit(id); });
     }
-    toolkit_.SetCallback(dialog_, Select, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
-        SelectGeometryFile(context_, dialog);
-    });
-    toolkit_.SetCallback(dialog_, Create, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
-        CreateGeometryFile(context_, dialog);
-    });
+    SetCommand(Select, [this](ui::Dialog& dialog) { SelectGeometryFile(context_, dialog); });
+    SetCommand(Create, [this](ui::Dialog& dialog) { CreateGeometryFile(context_, dialog); });
     toolkit_.SetCallback(dialog_, NewLoad, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
         if (toolkit_.GetLogical(dialog, NewLoad)) {
             Enable(Load, true);
         }
     });
-    toolkit_.SetCallback(dialog_, Coord, [this](ui::Dialog&, int, ui::CallbackKind) {
-        dialogs::OpenCoordinatesDialog(context_.ForDialogs());
-    });
-    toolkit_.SetCallback(dialog_, Restraints, [this](ui::Dialog&, int, ui::CallbackKind) {
-        dialogs::OpenRestraintsDialog(context_.ForDialogs());
-    });
-    toolkit_.SetCallback(dialog_, ElasticSupports, [this](ui::Dialog&, int, ui::CallbackKind) {
-        dialogs::OpenElasticSupportsDialog(context_.ForDialogs());
-    });
-    toolkit_.SetCallback(dialog_, Mat, [this](ui::Dialog&, int, ui::CallbackKind) {
-        dialogs::OpenMaterialsDialog(context_.ForDialogs());
-    });
+    SetCommand(Coord,
+               [this](ui::Dialog&) { dialogs::OpenCoordinatesDialog(context_.ForDialogs()); });
+    SetCommand(Restraints,
+               [this](ui::Dialog&) { dialogs::OpenRestraintsDialog(context_.ForDialogs()); });
+    SetCommand(ElasticSupports,
+               [this](ui::Dialog&) { dialogs::OpenElasticSupportsDialog(context_.ForDialogs()); });
+    SetCommand(Mat, [this](ui::Dialog&) { dialogs::OpenMaterialsDialog(context_.ForDialogs()); });
     // The list as it shows now, which a load may have left other than the stored value.
-    toolkit_.SetCallback(dialog_, Topo, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
+    SetCommand(Topo, [this](ui::Dialog& dialog) {
         if (toolkit_.GetInteger(dialog, TopologyInput, ui::SELECTION) == 1) {
             dialogs::OpenIncidentTopologyDialog(context_.ForDialogs());
         } else {
             dialogs::OpenEndNodesDialog(context_.ForDialogs());
         }
     });
-    toolkit_.SetCallback(dialog_, Units, [this](ui::Dialog& dialog, int, ui::CallbackKind) {
+    SetCommand(Units, [this](ui::Dialog& dialog) {
         dialogs::OpenUnitsDialog(context_.ForDialogs());
         toolkit_.SetText(dialog, BasicUnits, model::BasicUnitsSummary(context_.Store.Units),
                          ui::TITLE);
     });
-    toolkit_.SetCallback(dialog_, Elem, [this](ui::Dialog&, int, ui::CallbackKind) {
-        dialogs::OpenElementGroupsDialog(context_.ForDialogs());
-    });
+    SetCommand(Elem,
+               [this](ui::Dialog&) { dialogs::OpenElementGroupsDialog(context_.ForDialogs()); });
 }
 
 void MainDialog::Fill() {
@@ -233,6 +233,7 @@ void MainDialog::Act(int control) {
             ViewGeometryFile(context_);
             break;
         case Load:
+            loadedFileStep_.Forget();
             if (LoadGeometryFile(context_, dialog_)) {
                 ShowLoadedProblem();
             }
@@ -285,7 +286,10 @@ std::optional<BilingualText> MainDialog::PrepareTables() {
     }
     // Linux answers an allocation beyond the memory there is by ending the process rather than
     // with std::bad_alloc, so tables that cannot fit are refused before anything is allocated.
-    if (!FitsInMemory(PreparationBytes(store), AvailableMemory())) {
+    // Asking the system costs more than a keystroke may, so it is asked only when there is
+    // something to allocate.
+    const std::uint64_t bytes = PreparationBytes(store);
+    if (bytes != 0 && !FitsInMemory(bytes, AvailableMemory())) {
         return NotEnoughMemory;
     }
     try {
@@ -306,7 +310,7 @@ std::optional<BilingualText> MainDialog::PrepareTables() {
         Enable(Elem, general_.ElementCount > 0);
         Enable(Mat, general_.ElementCount > 0);
         if (store.FileLoaded) {
-            LoadedFileTopologyStep(store);
+            loadedFileStep_.Run(store);
             if (general_.TopologyInput != 0) {
                 toolkit_.SetText(dialog_, MaxIncidentElements,
                                  model::IntegerText(general_.MaxIncidentElements));

@@ -13,76 +13,40 @@ using model::ElementRecord;
 using model::GeneralData;
 using model::MaterialRecord;
 using model::NodeRecord;
+using model::NodeRecordTable;
 using model::OneBasedTable;
 using model::ProblemStore;
 using model::Way;
 
 namespace {
 
-// Growing a table moves its records into a larger block; running out of memory half way must
-// leave every record where it was, which needs moves that cannot throw.
-static_assert(std::is_nothrow_move_constructible_v<NodeRecord>);
+// Growing a table copies its records into a larger block; running out of memory half way must
+// leave every record where it was, which needs copies that cannot throw.
+static_assert(std::is_nothrow_copy_constructible_v<NodeRecord>);
 static_assert(std::is_nothrow_move_constructible_v<ElementRecord>);
 
 constexpr Way WayNotGiven{-1, -1};
 
-// What the allocator adds to every block it hands out, as far as a size estimate needs.
-constexpr std::uint64_t BlockOverhead = 16;
-
-// The ways each node list needs: half the maximum in incident-elements input; entered end nodes
-// leave WaysPerNode as the last incident input or loaded file made it.
-std::size_t WaysNeeded(const ProblemStore& store) {
+// The ways each node needs: half the maximum in incident-elements input; entered end nodes leave
+// WaysPerNode as the last incident input or loaded file made it.
+int WaysNeeded(const ProblemStore& store) {
     const GeneralData& general = store.General;
     const int ways =
         general.TopologyInput == 0 ? general.MaxIncidentElements / 2 : store.WaysPerNode;
-    return static_cast<std::size_t>(std::max(ways, 0));
+    return std::max(ways, 0);
 }
 
-// Lists never get shorter, and a record joins a table with a list no longer than any it holds,
-// so the last held list is the shortest: it tells in constant time whether all are long enough.
-bool ListsHold(const OneBasedTable<NodeRecord>& table, std::size_t ways) {
-    return table.held() == 0 || table.Held(table.held()).Ways.size() >= ways;
-}
-
-// The part of a node-table preparation that allocates: room in every list for `ways`, and
-// `count` records held, new ones with `ways` not given.
-void MakeRoom(OneBasedTable<NodeRecord>& table, int count, float coordinate, std::size_t ways) {
-    if (!ListsHold(table, ways)) {
-        for (int index = 1; index <= table.held(); ++index) {
-            std::vector<Way>& list = table.Held(index).Ways;
-            list.reserve(std::max(list.size(), ways));
-        }
-    }
-    NodeRecord blank;
-    blank.Coordinate.fill(coordinate);
-    blank.Ways.assign(ways, WayNotGiven);
-    table.Hold(count, blank);
-}
-
-// The rest, which cannot fail: the lists take their new ways in the room made for them.
-void Lengthen(OneBasedTable<NodeRecord>& table, int count, std::size_t ways) noexcept {
-    if (!ListsHold(table, ways)) {
-        for (int index = 1; index <= table.held(); ++index) {
-            std::vector<Way>& list = table.Held(index).Ways;
-            if (list.size() < ways) {
-                list.resize(ways, WayNotGiven);
-            }
-        }
-    }
-    table.SetSize(count);
-}
-
-// Bytes that bringing one node table to count records with lists of `ways` may allocate.
-std::uint64_t NodeTableBytes(const OneBasedTable<NodeRecord>& table, int count, std::size_t ways) {
-    const std::uint64_t list = ways == 0 ? 0 : ways * sizeof(Way) + BlockOverhead;
+// Bytes that bringing one node table to count records with `ways` ways each may allocate: a new
+// block of records, a new block of ways, each while the old one is still held.
+std::uint64_t NodeTableBytes(const NodeRecordTable& table, int count, int ways) {
+    const auto rows = static_cast<std::uint64_t>(std::max(count, table.held()));
+    const auto stride = static_cast<std::uint64_t>(std::max(ways, table.WaysHeld()));
     std::uint64_t bytes = 0;
     if (count > table.held()) {
-        // The block of records is allocated anew; the old one goes only once it is moved over.
-        bytes += static_cast<std::uint64_t>(count) * sizeof(NodeRecord) +
-                 static_cast<std::uint64_t>(count - table.held()) * list;
+        bytes += static_cast<std::uint64_t>(count) * sizeof(NodeRecord);
     }
-    if (!ListsHold(table, ways)) {
-        bytes += static_cast<std::uint64_t>(table.held()) * list;
+    if (count > table.held() || ways > table.WaysHeld()) {
+        bytes += rows * stride * sizeof(Way);
     }
     return bytes;
 }
@@ -105,7 +69,7 @@ std::uint64_t PreparationBytes(const ProblemStore& store) {
     const GeneralData& general = store.General;
     std::uint64_t bytes = 0;
     if (general.NodeCount >= 1 && general.DofPerNode >= 1) {
-        const std::size_t ways = WaysNeeded(store);
+        const int ways = WaysNeeded(store);
         bytes += NodeTableBytes(store.NodeTable, general.NodeCount, ways) +
                  NodeTableBytes(store.NodeWorkTable, general.NodeCount, ways);
     }
@@ -122,25 +86,28 @@ void PrepareNodeTables(ProblemStore& store) {
     if (count < 1 || general.DofPerNode < 1) {
         return;
     }
-    const bool incident = general.TopologyInput == 0;
-    const std::size_t ways = WaysNeeded(store);
+    const int ways = WaysNeeded(store);
     // DofPerNode sizes nothing here: restraints beyond it are kept like any entered value.
-    const bool shaped = store.NodeTable.size() == count && store.NodeWorkTable.size() == count &&
-                        ListsHold(store.NodeTable, ways) && ListsHold(store.NodeWorkTable, ways);
-    if (!shaped) {
-        const int heldBefore = store.NodeTable.held();
-        MakeRoom(store.NodeTable, count, model::NotGiven, ways);
+    const auto shaped = [count, ways](const NodeRecordTable& table) {
+        return table.size() == count && table.WaysHeld() >= ways;
+    };
+    if (!shaped(store.NodeTable) || !shaped(store.NodeWorkTable)) {
+        // Both tables take their room before either changes, so running out of memory leaves
+        // both as they were.
+        store.NodeTable.Reserve(count, ways);
         try {
-            MakeRoom(store.NodeWorkTable, count, 0, ways);
+            store.NodeWorkTable.Reserve(count, ways);
         } catch (...) {
-            store.NodeTable.Release(heldBefore);
+            store.NodeTable.Unreserve();
             throw;
         }
-        Lengthen(store.NodeTable, count, ways);
-        Lengthen(store.NodeWorkTable, count, ways);
+        NodeRecord committed;
+        committed.Coordinate.fill(model::NotGiven);
+        store.NodeTable.Reshape(count, ways, committed, WayNotGiven);
+        store.NodeWorkTable.Reshape(count, ways, NodeRecord{}, WayNotGiven);
     }
-    if (incident) {
-        store.WaysPerNode = static_cast<int>(ways);
+    if (general.TopologyInput == 0) {
+        store.WaysPerNode = ways;
     }
 }
 
@@ -167,15 +134,30 @@ void LoadedFileTopologyStep(ProblemStore& store) {
         return;
     }
     model::DeriveWays(store);  // also sets WaysPerNode to MaxIncidentElements / 2
-    const auto ways = static_cast<std::size_t>(store.WaysPerNode);
-    // Reserving first keeps every list as it was should memory run out; lists never get shorter.
-    for (NodeRecord& node : store.NodeWorkTable) {
-        node.Ways.reserve(std::max(node.Ways.size(), ways));
+    const int ways = store.WaysPerNode;
+    // The ways held never get fewer.
+    store.NodeWorkTable.Grow(store.NodeWorkTable.size(), ways, NodeRecord{}, WayNotGiven);
+    for (int node = 1; node <= store.NodeWorkTable.size(); ++node) {
+        std::ranges::fill(store.NodeWorkTable.Ways(node).first(static_cast<std::size_t>(ways)),
+                          WayNotGiven);
     }
-    for (NodeRecord& node : store.NodeWorkTable) {
-        node.Ways.resize(std::max(node.Ways.size(), ways));
-        std::fill_n(node.Ways.begin(), ways, WayNotGiven);
+}
+
+LoadedFileStep::Inputs LoadedFileStep::InputsOf(const ProblemStore& store) {
+    const GeneralData& general = store.General;
+    return {general.TopologyInput,       general.NodeCount,          general.ElementCount,
+            general.MaxIncidentElements, store.WaysPerNode,          store.NodeTable.size(),
+            store.NodeTable.WaysHeld(),  store.NodeWorkTable.size(), store.NodeWorkTable.WaysHeld(),
+            store.ElementTable.size()};
+}
+
+void LoadedFileStep::Run(ProblemStore& store) {
+    if (doneFor_ && *doneFor_ == InputsOf(store)) {
+        return;
     }
+    doneFor_.reset();  // stays so should the step fail
+    LoadedFileTopologyStep(store);
+    doneFor_ = InputsOf(store);
 }
 
 }  // namespace quillon::app

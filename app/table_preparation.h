@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/problem_store.h"
 
@@ -38,5 +39,36 @@ void PrepareElementTables(model::ProblemStore& store);
 // derived from the ways; otherwise the ways derived from the end nodes, which sets
 // MaxIncidentElements and WaysPerNode, and fresh (-1, -1) ways in the working node table.
 void LoadedFileTopologyStep(model::ProblemStore& store);
+
+// The loaded-file step as the main dialog runs it after every change: done again only when a
+// value it reads has changed since it last ran, or when the tables may have been edited since
+// (Forget), so that a keystroke that changes no count costs nothing on a large problem. Its
+// results are those of running it every time.
+class LoadedFileStep {
+  public:
+    void Run(model::ProblemStore& store);
+    // The tables' contents may have changed (an input dialog, a load, a Create): the next Run
+    // does the step.
+    void Forget() { doneFor_.reset(); }
+
+  private:
+    // Every value the step reads or sets, apart from the contents of the tables.
+    struct Inputs {
+        int TopologyInput = 0;
+        int NodeCount = 0;
+        int ElementCount = 0;
+        int MaxIncidentElements = 0;
+        int WaysPerNode = 0;
+        int NodeRecords = 0;
+        int NodeWays = 0;
+        int WorkNodeRecords = 0;
+        int WorkNodeWays = 0;
+        int ElementRecords = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    static Inputs InputsOf(const model::ProblemStore& store);
+
+    std::optional<Inputs> doneFor_;
+};
 
 }  // namespace quillon::app

@@ -17,7 +17,7 @@ inline model::ProblemStore Chain() {
     app::PrepareNodeTables(store);
     app::PrepareElementTables(store);
     for (int node = 1; node <= Nodes; ++node) {
-        store.NodeTable[node].Ways[0] = {node - 1, node < Nodes ? node : 0};
+        store.NodeTable.Ways(node)[0] = {node - 1, node < Nodes ? node : 0};
     }
     return store;
 }

@@ -22,6 +22,11 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"Create", {1.5, 0}},
         {"Load", {1.5, 0}},
         {"PeakMemory", {1.2, 0}},
+        {"NodeCountKeystroke", {1.5, 0}},
+        {"TitleKeystrokeAfterLoadIncident1e5", {0, 1e-3}},
+        {"TitleKeystrokeAfterLoadEndNodes1e5", {0, 1e-3}},
+        {"TitleKeystrokeAfterLoadIncident1e6", {0, 1e-3}},
+        {"TitleKeystrokeAfterLoadEndNodes1e6", {0, 1e-3}},
     };
     return goals;
 }

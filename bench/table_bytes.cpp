@@ -8,19 +8,17 @@ std::uint64_t RecordBytes(const model::OneBasedTable<Record>& table) {
     return static_cast<std::uint64_t>(table.held()) * sizeof(Record);
 }
 
-std::uint64_t WayBytes(const model::OneBasedTable<model::NodeRecord>& table) {
-    std::uint64_t bytes = 0;
-    for (int node = 1; node <= table.held(); ++node) {
-        bytes += table.Held(node).Ways.capacity() * sizeof(model::Way);
-    }
-    return bytes;
+// The records of a node table and its block of ways.
+std::uint64_t NodeTableBytes(const model::NodeRecordTable& table) {
+    const auto records = static_cast<std::uint64_t>(table.held());
+    return records * sizeof(model::NodeRecord) +
+           records * static_cast<std::uint64_t>(table.WaysHeld()) * sizeof(model::Way);
 }
 
 }  // namespace
 
 std::uint64_t TableBytes(const model::ProblemStore& store) {
-    return RecordBytes(store.NodeTable) + WayBytes(store.NodeTable) +
-           RecordBytes(store.NodeWorkTable) + WayBytes(store.NodeWorkTable) +
+    return NodeTableBytes(store.NodeTable) + NodeTableBytes(store.NodeWorkTable) +
            RecordBytes(store.ElementTable) + RecordBytes(store.ElementWorkTable) +
            RecordBytes(store.MaterialTable) + RecordBytes(store.MaterialWorkTable);
 }

@@ -26,7 +26,7 @@ void BM_DeriveWays(benchmark::State& state) {
     model::DeriveEndNodes(store);
     for (auto _ : state) {
         model::DeriveWays(store);
-        benchmark::DoNotOptimize(store.NodeTable[Nodes].Ways.data());
+        benchmark::DoNotOptimize(store.NodeTable.Ways(Nodes).data());
     }
     state.SetItemsProcessed(state.iterations() * Nodes);
 }
@@ -79,7 +79,7 @@ void BM_LoadedFileTopologyStepEndNodes(benchmark::State& state) {
     store.General.TopologyInput = 1;
     for (auto _ : state) {
         app::LoadedFileTopologyStep(store);
-        benchmark::DoNotOptimize(store.NodeWorkTable[Nodes].Ways.data());
+        benchmark::DoNotOptimize(store.NodeWorkTable.Ways(Nodes).data());
     }
 }
 BENCHMARK(BM_LoadedFileTopologyStepEndNodes)->Unit(benchmark::kMillisecond);

@@ -41,8 +41,7 @@ class ElasticSupportsDialog : NodeDialog {
   private:
     // Only the constants of the degrees of freedom in use are read, written or copied. True when
     // any constant differed.
-    bool CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
-                      model::OneBasedTable<model::NodeRecord>& to) const;
+    bool CopySupports(const model::NodeRecordTable& from, model::NodeRecordTable& to) const;
     void ShowConstants(const model::NodeRecord& node);
     void ShowCount();
     void ListSupports();
@@ -56,8 +55,8 @@ class ElasticSupportsDialog : NodeDialog {
     ui::Dialog dialog_;
 };
 
-bool ElasticSupportsDialog::CopySupports(const model::OneBasedTable<model::NodeRecord>& from,
-                                         model::OneBasedTable<model::NodeRecord>& to) const {
+bool ElasticSupportsDialog::CopySupports(const model::NodeRecordTable& from,
+                                         model::NodeRecordTable& to) const {
     bool changed = false;
     for (int node = 1; node <= nodes_; ++node) {
         to[node].ElasticSupportFlag = from[node].ElasticSupportFlag;

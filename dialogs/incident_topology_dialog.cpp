@@ -1,6 +1,7 @@
 #include "dialogs/incident_topology_dialog.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "dialogs/common_texts.h"
@@ -31,22 +32,22 @@ constexpr ui::BilingualText WayNotCompleted{"Way Not Completed:", "Drum necomple
 
 constexpr Way WayNotGiven{-1, -1};
 
-// A way past the end of a node's list has not been given.
-Way WayOf(const NodeRecord& node, int way) {
-    return way <= static_cast<int>(node.Ways.size()) ? node.Ways[static_cast<std::size_t>(way - 1)]
-                                                     : WayNotGiven;
+// A way past those held for a node has not been given.
+Way WayOf(std::span<const Way> held, int way) {
+    return way <= static_cast<int>(held.size()) ? held[static_cast<std::size_t>(way - 1)]
+                                                : WayNotGiven;
 }
 
-// Writes way `way` of the node, lengthening its list with ways not given when it ends before;
-// true when the way changed.
-bool SetWay(NodeRecord& node, int way, const Way& value) {
-    if (WayOf(node, way) == value) {
+// Writes way `way` of the node; a table that holds fewer ways first gives every node more, not
+// given. True when the way changed.
+bool SetWay(model::NodeRecordTable& table, int node, int way, const Way& value) {
+    if (WayOf(table.Ways(node), way) == value) {
         return false;
     }
-    if (way > static_cast<int>(node.Ways.size())) {
-        node.Ways.resize(static_cast<std::size_t>(way), WayNotGiven);
+    if (way > table.WaysHeld()) {
+        table.Grow(table.size(), way, NodeRecord{}, WayNotGiven);
     }
-    node.Ways[static_cast<std::size_t>(way - 1)] = value;
+    table.Ways(node)[static_cast<std::size_t>(way - 1)] = value;
     return true;
 }
 
@@ -95,11 +96,11 @@ void IncidentTopologyDialog::Open() {
     for (int node = 1; node <= nodes_; ++node) {
         // Edits left unsaved by an earlier opening are dropped.
         for (int way = 1; way <= ways_; ++way) {
-            SetWay(store_.NodeWorkTable[node], way, WayOf(store_.NodeTable[node], way));
+            SetWay(store_.NodeWorkTable, node, way, WayOf(store_.NodeTable.Ways(node), way));
         }
         toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
         toolkit_.SetText(dialog_, ProcessedList,
-                         model::WaysComplete(store_.NodeTable[node], ways_)
+                         model::WaysComplete(store_.NodeTable.Ways(node), ways_)
                              ? model::IntegerText(node)
                              : std::string("-"),
                          node);
@@ -141,7 +142,7 @@ void IncidentTopologyDialog::OnControl(int control) {
 }
 
 void IncidentTopologyDialog::ShowWay(int node, int way) {
-    const Way shown = WayOf(store_.NodeWorkTable[node], way);
+    const Way shown = WayOf(store_.NodeWorkTable.Ways(node), way);
     toolkit_.SetText(dialog_, PairField, PairText({shown.LeftElement, shown.RightElement}));
 }
 
@@ -182,7 +183,7 @@ void IncidentTopologyDialog::OnPairChanged() {
     if (!PairInRange(pair, store_.General.ElementCount)) {
         context_.Show(TopologyCaption, WrongPairValues, ui::MessageKind::Error);
     }
-    SetWay(store_.NodeWorkTable[node], way, Way{pair.Left, pair.Right});
+    SetWay(store_.NodeWorkTable, node, way, Way{pair.Left, pair.Right});
 }
 
 void IncidentTopologyDialog::OnZeros() {
@@ -191,7 +192,7 @@ void IncidentTopologyDialog::OnZeros() {
     const int node = SelectedNode();
     const int way = SelectedWay();
     if (node >= 1 && node <= nodes_ && way >= 1 && way <= ways_) {
-        SetWay(store_.NodeWorkTable[node], way, Way{0, 0});
+        SetWay(store_.NodeWorkTable, node, way, Way{0, 0});
     }
 }
 
@@ -204,7 +205,7 @@ void IncidentTopologyDialog::OnAdd() {
     }
     bool complete = true;
     for (int way = 1; way <= ways_; ++way) {
-        if (!AddComplete(WayOf(store_.NodeWorkTable[node], way))) {
+        if (!AddComplete(WayOf(store_.NodeWorkTable.Ways(node), way))) {
             context_.Messages.Show(
                 TopologyCaption,
                 std::string(WayNotCompleted.In(context_.LanguageCode)) + model::IntegerText(way),
@@ -224,10 +225,9 @@ void IncidentTopologyDialog::OnAdd() {
 void IncidentTopologyDialog::OnSave() {
     const int last = std::min(store_.NodeTopologyMark, nodes_);
     for (int node = 1; node <= last; ++node) {
-        const NodeRecord& work = store_.NodeWorkTable[node];
         int way = 1;
-        for (; way <= ways_ && Given(WayOf(work, way)); ++way) {
-            if (SetWay(store_.NodeTable[node], way, WayOf(work, way))) {
+        for (; way <= ways_ && Given(WayOf(store_.NodeWorkTable.Ways(node), way)); ++way) {
+            if (SetWay(store_.NodeTable, node, way, WayOf(store_.NodeWorkTable.Ways(node), way))) {
                 store_.ProblemChanged = true;
             }
         }

@@ -24,8 +24,8 @@ constexpr ui::BilingualText NothingFixed{"Error:\nAt least 1 dispalcement must b
                                          "Error:\nCel putin 1 deplasare trebuie sa fie fixata !"};
 
 // True when any restraint differed.
-bool CopyRestraints(const model::OneBasedTable<model::NodeRecord>& from,
-                    model::OneBasedTable<model::NodeRecord>& to, int nodes, int dofCount) {
+bool CopyRestraints(const model::NodeRecordTable& from, model::NodeRecordTable& to, int nodes,
+                    int dofCount) {
     bool changed = false;
     for (int node = 1; node <= nodes; ++node) {
         changed = CopyOver(from[node].Restraint, to[node].Restraint, dofCount) || changed;

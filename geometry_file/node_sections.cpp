@@ -93,13 +93,13 @@ void AppendNodeTopology(TextOut& out, const ProblemStore& store, const FieldWidt
     const int ways = WaysWalked(store.General);
     const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
     for (int i = 1; i <= last; ++i) {
-        const model::NodeRecord& node = store.NodeTable[i];
-        if (!WaysValid(node, ways, store.General.ElementCount)) {
+        const std::span<const model::Way> held = store.NodeTable.Ways(i);
+        if (!WaysValid(held, ways, store.General.ElementCount)) {
             continue;
         }
         out << IntegerField{i, widths.Node};
         for (int k = 0; k < ways; ++k) {
-            const model::Way& way = node.Ways[static_cast<std::size_t>(k)];
+            const model::Way& way = held[static_cast<std::size_t>(k)];
             out << (k == 0 ? "   " : "  ") << IntegerField{way.LeftElement, widths.Element} << "  "
                 << IntegerField{way.RightElement, widths.Element};
         }

@@ -242,10 +242,10 @@ void Reader::MakeTables() {
     const bool incident = general_.TopologyInput == 0;
     store_.WaysPerNode = incident ? model::WaysWalked(general_) : 0;
     if (nodes >= 1) {
-        NodeRecord blank;
-        blank.Ways.assign(static_cast<std::size_t>(store_.WaysPerNode), model::Way{-1, -1});
-        store_.NodeTable = OneBasedTable<NodeRecord>(nodes, blank);
-        store_.NodeWorkTable = OneBasedTable<NodeRecord>(nodes, blank);
+        const model::Way blank{-1, -1};
+        store_.NodeTable = model::NodeRecordTable(nodes, NodeRecord{}, store_.WaysPerNode, blank);
+        store_.NodeWorkTable =
+            model::NodeRecordTable(nodes, NodeRecord{}, store_.WaysPerNode, blank);
     }
     if (general_.ElementCount >= 1) {
         store_.ElementTable = OneBasedTable<ElementRecord>(general_.ElementCount);
@@ -329,7 +329,7 @@ bool Reader::ReadWays(ListRead& read, int node) {
     model::Way scratch;
     for (int w = 0; w < store_.WaysPerNode; ++w) {
         model::Way& way =
-            node != 0 ? store_.NodeTable[node].Ways[static_cast<std::size_t>(w)] : scratch;
+            node != 0 ? store_.NodeTable.Ways(node)[static_cast<std::size_t>(w)] : scratch;
         if (!read.Read(way.LeftElement) || !read.Read(way.RightElement)) {
             return false;
         }

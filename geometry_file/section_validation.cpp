@@ -38,7 +38,8 @@ int CompleteNodeTopology(const ProblemStore& store, const RecordGapSink& gap) {
     const int ways = WaysWalked(store.General);
     return CountComplete(LastIndexWithin(JudgedTopologyMark(store), store.NodeTable),
                          store.General.NodeCount, RecordGap::NodeWaysNotGiven, gap, [&](int i) {
-                             return WaysValid(store.NodeTable[i], ways, store.General.ElementCount);
+                             return WaysValid(store.NodeTable.Ways(i), ways,
+                                              store.General.ElementCount);
                          });
 }
 

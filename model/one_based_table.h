@@ -30,10 +30,10 @@ class OneBasedTable {
             records_.resize(static_cast<std::size_t>(count), initial);
         }
     }
-    // Lets go of the records held beyond count, to undo a Hold that must not stand.
-    void Release(int count) noexcept {
-        if (count >= size_ && count < held()) {
-            records_.erase(records_.begin() + count, records_.end());
+    // Room for count records, so that a Hold up to count cannot fail; the records are left alone.
+    void Reserve(int count) {
+        if (count > held()) {
+            records_.reserve(static_cast<std::size_t>(count));
         }
     }
     // Needs count <= held(): records beyond it stay held for a later growth.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/node_table.h"
 #include "model/one_based_table.h"
 
 namespace quillon::model {
@@ -32,22 +33,6 @@ struct GeneralData {
     // characters; the file name is held whole, however long.
     std::string ProblemTitle = "My Problem";
     std::string GeometryFileName = ".dat";
-};
-
-// One pair of incident elements of a node: -1 not entered, 0 none, else an element number.
-struct Way {
-    int LeftElement = 0;
-    int RightElement = 0;
-    bool operator==(const Way&) const = default;
-};
-
-struct NodeRecord {
-    std::array<int, 3> Restraint{};  // per degree of freedom: 0 free, non-zero fixed
-    bool ElasticSupportFlag = false;
-    std::array<float, 3> ElasticConstant{};
-    std::array<float, 3> Coordinate{};
-    std::vector<Way> Ways;  // way k is Ways[k - 1]
-    bool operator==(const NodeRecord&) const = default;
 };
 
 // End nodes belong to element i; the group fields belong to element group i.
@@ -91,8 +76,8 @@ struct DerivedUnitTexts {
 struct ProblemStore {
     GeneralData General;
 
-    OneBasedTable<NodeRecord> NodeTable;
-    OneBasedTable<NodeRecord> NodeWorkTable;
+    NodeRecordTable NodeTable;
+    NodeRecordTable NodeWorkTable;
     OneBasedTable<ElementRecord> ElementTable;
     OneBasedTable<ElementRecord> ElementWorkTable;
     OneBasedTable<MaterialRecord> MaterialTable;

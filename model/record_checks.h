@@ -23,8 +23,8 @@ inline int WaysWalked(const GeneralData& general) {
 }
 
 // The last index of 1..mark that exists in the table.
-template <class Record>
-int LastIndexWithin(int mark, const OneBasedTable<Record>& table) {
+template <class Table>
+int LastIndexWithin(int mark, const Table& table) {
     return std::clamp(mark, 0, table.size());
 }
 
@@ -78,19 +78,19 @@ inline int ElasticSupportNodes(const ProblemStore& store) {
     return CountNodesInUse(store, HasElasticSupport);
 }
 
-// The ways in use of a node: the first `ways` of its list, never past its end. Lists never get
-// shorter, so the ways past a lowered maximum wait there for it to be raised again.
-inline std::span<const Way> WaysInUse(const NodeRecord& node, int ways) {
-    const auto inUse = std::min(static_cast<std::size_t>(std::max(ways, 0)), node.Ways.size());
-    return std::span<const Way>(node.Ways).first(inUse);
+// The ways in use of a node, from the ways its table holds for it: the first `ways`, never past
+// what is held. The ways held never get fewer, so those past a lowered maximum wait there for it
+// to be raised again.
+inline std::span<const Way> WaysInUse(std::span<const Way> held, int ways) {
+    return held.first(std::min(static_cast<std::size_t>(std::max(ways, 0)), held.size()));
 }
 
-// A way beyond the node's list has not been given.
-inline bool WaysComplete(const NodeRecord& node, int waysWalked) {
-    if (waysWalked > static_cast<int>(node.Ways.size())) {
+// A way beyond those held has not been given.
+inline bool WaysComplete(std::span<const Way> held, int waysWalked) {
+    if (waysWalked > static_cast<int>(held.size())) {
         return false;
     }
-    return std::none_of(node.Ways.begin(), node.Ways.begin() + waysWalked, [](const Way& way) {
+    return std::none_of(held.begin(), held.begin() + waysWalked, [](const Way& way) {
         return way.LeftElement == -1 || way.RightElement == -1;
     });
 }
@@ -98,12 +98,12 @@ inline bool WaysComplete(const NodeRecord& node, int waysWalked) {
 // What the file may carry for a node's topology: every way in use given, each side naming no
 // element (0) or an element of the problem. A way a dialog took out of range is not written as if
 // it were sound.
-inline bool WaysValid(const NodeRecord& node, int waysWalked, int elementCount) {
+inline bool WaysValid(std::span<const Way> held, int waysWalked, int elementCount) {
     const auto named = [elementCount](int element) {
         return element >= 0 && element <= elementCount;
     };
-    return WaysComplete(node, waysWalked) &&
-           std::all_of(node.Ways.begin(), node.Ways.begin() + waysWalked, [&named](const Way& way) {
+    return WaysComplete(held, waysWalked) &&
+           std::all_of(held.begin(), held.begin() + waysWalked, [&named](const Way& way) {
                return named(way.LeftElement) && named(way.RightElement);
            });
 }

@@ -29,7 +29,7 @@ void DeriveEndNodes(ProblemStore& store) {
     // node at the last, so highest, node that names the element on that side. The two sides are
     // written independently, so a way naming the same element on both sides sets both ends.
     for (int node = 1; node <= nodes; ++node) {
-        for (const Way& way : WaysInUse(store.NodeTable[node], WaysWalked(store.General))) {
+        for (const Way& way : WaysInUse(store.NodeTable.Ways(node), WaysWalked(store.General))) {
             if (isElement(way.LeftElement)) {
                 store.ElementTable[way.LeftElement].RightNode = node;  // arrives at this node
             }
@@ -66,17 +66,13 @@ void DeriveWays(ProblemStore& store) {
         std::max(*std::ranges::max_element(arrivals), *std::ranges::max_element(departures));
     const auto wayCount = static_cast<std::size_t>(perNode);
 
-    // Reserving first is the only step that allocates, so running out of memory leaves the ways
-    // as they were; what follows cannot fail. Lists never get shorter: ways past the count wait
-    // there, unread, like records past a table's size.
+    // Growing is the only step that allocates, so running out of memory leaves the ways as they
+    // were; what follows cannot fail. The ways held never get fewer: those past the count wait
+    // there, unread, like records past a table's size. Ways a node gets only now, also a node
+    // out of use, are not given until the fill below gives them.
+    store.NodeTable.Grow(store.NodeTable.size(), perNode, NodeRecord{}, Way{-1, -1});
     for (int node = 1; node <= nodes; ++node) {
-        std::vector<Way>& list = store.NodeTable[node].Ways;
-        list.reserve(std::max(list.size(), wayCount));
-    }
-    for (int node = 1; node <= nodes; ++node) {
-        std::vector<Way>& list = store.NodeTable[node].Ways;
-        list.resize(std::max(list.size(), wayCount));
-        std::fill_n(list.begin(), wayCount, Way{0, 0});
+        std::ranges::fill(store.NodeTable.Ways(node).first(wayCount), Way{0, 0});
     }
     // The counts become the next free way of each side.
     std::ranges::fill(arrivals, 0);
@@ -85,12 +81,12 @@ void DeriveWays(ProblemStore& store) {
         const ElementRecord& record = store.ElementTable[element];
         if (isNode(record.RightNode)) {
             auto& next = arrivals[static_cast<std::size_t>(record.RightNode)];
-            store.NodeTable[record.RightNode].Ways[static_cast<std::size_t>(next++)].LeftElement =
+            store.NodeTable.Ways(record.RightNode)[static_cast<std::size_t>(next++)].LeftElement =
                 element;
         }
         if (isNode(record.LeftNode)) {
             auto& next = departures[static_cast<std::size_t>(record.LeftNode)];
-            store.NodeTable[record.LeftNode].Ways[static_cast<std::size_t>(next++)].RightElement =
+            store.NodeTable.Ways(record.LeftNode)[static_cast<std::size_t>(next++)].RightElement =
                 element;
         }
     }

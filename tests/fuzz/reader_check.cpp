@@ -79,12 +79,9 @@ Finding TablesFinding(const ProblemStore& store) {
     if (store.WaysPerNode != ways) {
         return "ways per node not half the maximum of incident elements";
     }
-    const auto waysSized = [ways](const model::NodeRecord& node) {
-        return node.Ways.size() == static_cast<std::size_t>(ways);
-    };
-    if (!std::all_of(store.NodeTable.begin(), store.NodeTable.end(), waysSized) ||
-        !std::all_of(store.NodeWorkTable.begin(), store.NodeWorkTable.end(), waysSized)) {
-        return "a node whose way list is not the ways per node";
+    if ((!store.NodeTable.empty() && store.NodeTable.WaysHeld() != ways) ||
+        (!store.NodeWorkTable.empty() && store.NodeWorkTable.WaysHeld() != ways)) {
+        return "a node table whose ways are not the ways per node";
     }
     return std::nullopt;
 }
@@ -125,16 +122,16 @@ bool Finite(const model::MaterialRecord& material) {
            AllFinite(material.CompressionSigma);
 }
 
-template <class Record>
-bool AllFinite(const model::OneBasedTable<Record>& table) {
+template <class Table>
+bool AllRecordsFinite(const Table& table) {
     return std::all_of(table.begin(), table.end(),
-                       [](const Record& record) { return Finite(record); });
+                       [](const auto& record) { return Finite(record); });
 }
 
 Finding RealsFinding(const ProblemStore& store) {
-    if (!AllFinite(store.NodeTable) || !AllFinite(store.NodeWorkTable) ||
-        !AllFinite(store.ElementTable) || !AllFinite(store.ElementWorkTable) ||
-        !AllFinite(store.MaterialTable) || !AllFinite(store.MaterialWorkTable)) {
+    if (!AllRecordsFinite(store.NodeTable) || !AllRecordsFinite(store.NodeWorkTable) ||
+        !AllRecordsFinite(store.ElementTable) || !AllRecordsFinite(store.ElementWorkTable) ||
+        !AllRecordsFinite(store.MaterialTable) || !AllRecordsFinite(store.MaterialWorkTable)) {
         return "a real that is not finite";
     }
     return std::nullopt;

@@ -46,13 +46,13 @@ model::ProblemStore Chain(const Shape& shape) {
     general.GeometryFileName = "chain.dat";
     store.Units = {"m", "m2", "kN"};
 
-    store.NodeTable = OneBasedTable<NodeRecord>(nodes);
+    store.NodeTable = model::NodeRecordTable(nodes, NodeRecord{}, shape.Incident ? 1 : 0, {});
     for (int i = 1; i <= nodes; ++i) {
         NodeRecord& node = store.NodeTable[i];
         node.Coordinate = {1.25f * static_cast<float>(i), i % 2 == 0 ? 2.5f : 0.0f,
                            shape.Dof == 3 ? -0.125f * static_cast<float>(i) : model::NotGiven};
         if (shape.Incident) {
-            node.Ways = {{i - 1, i == nodes ? 0 : i}};
+            store.NodeTable.Ways(i)[0] = {i - 1, i == nodes ? 0 : i};
         }
     }
     store.NodeTable[1].Restraint = {1, 1, 1};

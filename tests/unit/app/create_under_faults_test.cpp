@@ -49,7 +49,7 @@ model::ProblemStore RowOfNodes() {
     general.ElementCount = NodeCount - 1;
     general.DofPerNode = 2;
     general.TopologyInput = 1;
-    store.NodeTable = model::OneBasedTable<model::NodeRecord>(NodeCount);
+    store.NodeTable = model::NodeRecordTable(NodeCount);
     for (int i = 1; i <= NodeCount; ++i) {
         store.NodeTable[i].Coordinate = {1.25f * static_cast<float>(i), 0.5f, model::NotGiven};
     }

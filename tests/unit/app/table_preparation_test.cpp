@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/record_checks.h"
@@ -34,17 +36,28 @@ ProblemStore Prepared(int nodes, int maxIncident, int topology = Incident, int e
     return store;
 }
 
-NodeRecord Node(float coordinate, Ways ways) {
+// A node record with its ways in use.
+using Node = std::pair<NodeRecord, Ways>;
+
+Node NewNode(float coordinate, Ways ways) {
     NodeRecord node;
     node.Coordinate = {coordinate, coordinate, coordinate};
-    node.Ways = std::move(ways);
-    return node;
+    return {node, std::move(ways)};
 }
 
-// The ways a node has in use; its list may hold more, kept for a larger maximum.
-Ways InUse(const ProblemStore& store, const NodeRecord& node) {
-    const auto ways = model::WaysInUse(node, store.WaysPerNode);
+// The ways node n has in use; its table may hold more, kept for a larger maximum.
+Ways InUse(const ProblemStore& store, const model::NodeRecordTable& table, int n) {
+    const auto ways = model::WaysInUse(table.Ways(n), store.WaysPerNode);
     return Ways(ways.begin(), ways.end());
+}
+
+Node At(const ProblemStore& store, const model::NodeRecordTable& table, int n) {
+    return {table[n], InUse(store, table, n)};
+}
+
+// Every way the table holds for node n.
+Ways Held(const model::NodeRecordTable& table, int n) {
+    return Ways(table.Ways(n).begin(), table.Ways(n).end());
 }
 
 // Node n gets restraint n, X = n and way 1 = (n, n) in both tables, so a kept record shows
@@ -55,7 +68,7 @@ void Enter(ProblemStore& store) {
             NodeRecord& node = (*table)[n];
             node.Restraint[0] = n;
             node.Coordinate[0] = static_cast<float>(n);
-            node.Ways[0] = {n, n};
+            table->Ways(n)[0] = {n, n};
         }
     }
 }
@@ -68,8 +81,8 @@ TEST(PrepareNodeTables, NewRecordsAreFreeWithWaysNotGiven) {
     EXPECT_EQ(store.WaysPerNode, 2);
     const Ways notGiven{{-1, -1}, {-1, -1}};
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(store.NodeTable[n], Node(1.0E-30f, notGiven)) << n;
-        EXPECT_EQ(store.NodeWorkTable[n], Node(0, notGiven)) << n;
+        EXPECT_EQ(At(store, store.NodeTable, n), NewNode(1.0E-30f, notGiven)) << n;
+        EXPECT_EQ(At(store, store.NodeWorkTable, n), NewNode(0, notGiven)) << n;
     }
 }
 
@@ -78,8 +91,8 @@ TEST(PrepareNodeTables, IncidentInputGivesHalfTheMaximumAsWays) {
     for (const auto& [maximum, ways] : cases) {
         const ProblemStore store = Prepared(2, maximum);
         EXPECT_EQ(store.WaysPerNode, ways) << maximum;
-        EXPECT_EQ(store.NodeTable[2].Ways.size(), static_cast<std::size_t>(ways)) << maximum;
-        EXPECT_EQ(store.NodeWorkTable[1].Ways.size(), static_cast<std::size_t>(ways)) << maximum;
+        EXPECT_EQ(store.NodeTable.WaysHeld(), ways) << maximum;
+        EXPECT_EQ(store.NodeWorkTable.WaysHeld(), ways) << maximum;
     }
 
     // Entered end nodes leave WaysPerNode as it stands, also for new records.
@@ -89,13 +102,13 @@ TEST(PrepareNodeTables, IncidentInputGivesHalfTheMaximumAsWays) {
     endNodes.General.NodeCount = 3;
     PrepareNodeTables(endNodes);
     EXPECT_EQ(endNodes.WaysPerNode, 2);
-    EXPECT_EQ(endNodes.NodeTable[3].Ways, (Ways{{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(Held(endNodes.NodeTable, 3), (Ways{{-1, -1}, {-1, -1}}));
 }
 
 TEST(PrepareNodeTables, LoweringACountOrTheMaximumLosesNothing) {
     ProblemStore store = Prepared(4, 4);
     Enter(store);
-    store.NodeTable[2].Ways[1] = {0, 5};
+    store.NodeTable.Ways(2)[1] = {0, 5};
     const auto resize = [&store](int nodes, int maximum) {
         store.General.NodeCount = nodes;
         store.General.MaxIncidentElements = maximum;
@@ -106,9 +119,9 @@ TEST(PrepareNodeTables, LoweringACountOrTheMaximumLosesNothing) {
     ASSERT_EQ(store.NodeTable.size(), 6);
     ASSERT_EQ(store.NodeWorkTable.size(), 6);
     EXPECT_EQ(store.NodeTable[4].Coordinate[0], 4.0f);
-    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}}));
-    EXPECT_EQ(store.NodeTable[5], Node(NotGiven, {{-1, -1}, {-1, -1}}));
-    EXPECT_EQ(store.NodeWorkTable[6], Node(0, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 2), (Ways{{2, 2}, {0, 5}}));
+    EXPECT_EQ(At(store, store.NodeTable, 5), NewNode(NotGiven, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(At(store, store.NodeWorkTable, 6), NewNode(0, {{-1, -1}, {-1, -1}}));
 
     resize(1, 4);
     ASSERT_EQ(store.NodeTable.size(), 1);
@@ -119,37 +132,40 @@ TEST(PrepareNodeTables, LoweringACountOrTheMaximumLosesNothing) {
         EXPECT_EQ(store.NodeTable[n].Restraint[0], n) << n;
         EXPECT_EQ(store.NodeWorkTable[n].Coordinate[0], static_cast<float>(n)) << n;
     }
-    EXPECT_EQ(store.NodeTable[6], Node(NotGiven, {{-1, -1}, {-1, -1}}));
-    EXPECT_EQ(store.NodeTable[7], Node(NotGiven, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(At(store, store.NodeTable, 6), NewNode(NotGiven, {{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(At(store, store.NodeTable, 7), NewNode(NotGiven, {{-1, -1}, {-1, -1}}));
 
     resize(3, 6);
     EXPECT_EQ(store.WaysPerNode, 3);
-    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}, {-1, -1}}));
-    EXPECT_EQ(InUse(store, store.NodeWorkTable[3]), (Ways{{3, 3}, {-1, -1}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 2), (Ways{{2, 2}, {0, 5}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeWorkTable, 3), (Ways{{3, 3}, {-1, -1}, {-1, -1}}));
 
     resize(3, 2);
-    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 2), (Ways{{2, 2}}));
     resize(3, 0);
-    EXPECT_TRUE(InUse(store, store.NodeTable[2]).empty());
+    EXPECT_TRUE(InUse(store, store.NodeTable, 2).empty());
     // Nodes that join while the maximum is low get the ways of a raised one too.
     resize(9, 0);
     resize(9, 4);
-    EXPECT_EQ(InUse(store, store.NodeTable[2]), (Ways{{2, 2}, {0, 5}}));
-    EXPECT_EQ(InUse(store, store.NodeWorkTable[1]), (Ways{{1, 1}, {-1, -1}}));
-    EXPECT_EQ(InUse(store, store.NodeTable[9]), (Ways{{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 2), (Ways{{2, 2}, {0, 5}}));
+    EXPECT_EQ(InUse(store, store.NodeWorkTable, 1), (Ways{{1, 1}, {-1, -1}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 9), (Ways{{-1, -1}, {-1, -1}}));
+    // Ways past the raised maximum are still held: raising it further brings them back.
+    resize(9, 6);
+    EXPECT_EQ(InUse(store, store.NodeTable, 2), (Ways{{2, 2}, {0, 5}, {-1, -1}}));
     EXPECT_EQ(store.NodeTable[3].Coordinate[0], 3.0f);
 }
 
 TEST(PrepareNodeTables, SwitchingToIncidentInputBringsTheWaysToTheMaximum) {
     ProblemStore store = Prepared(2, 2, EndNodes);  // no ways: WaysPerNode was 0
-    EXPECT_TRUE(store.NodeTable[1].Ways.empty());
+    EXPECT_EQ(store.NodeTable.WaysHeld(), 0);
 
     store.General.TopologyInput = Incident;
     PrepareNodeTables(store);
 
     EXPECT_EQ(store.WaysPerNode, 1);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{-1, -1}}));
-    EXPECT_EQ(store.NodeWorkTable[2].Ways, (Ways{{-1, -1}}));
+    EXPECT_EQ(Held(store.NodeTable, 2), (Ways{{-1, -1}}));
+    EXPECT_EQ(Held(store.NodeWorkTable, 2), (Ways{{-1, -1}}));
 }
 
 TEST(PrepareNodeTables, ValuesThatSizeNothingLeaveTheTablesInPlace) {
@@ -196,9 +212,9 @@ TEST(PrepareNodeTables, ALoadOrCreateNoLongerFreezesTheCommittedTable) {
 
         ASSERT_EQ(store.NodeTable.size(), 5);
         for (int n = 1; n <= 4; ++n) {
-            EXPECT_EQ(store.NodeTable[n].Ways[0], (model::Way{n, n})) << n;
+            EXPECT_EQ(store.NodeTable.Ways(n)[0], (model::Way{n, n})) << n;
         }
-        EXPECT_EQ(store.NodeTable[5], Node(NotGiven, {{-1, -1}, {-1, -1}}));
+        EXPECT_EQ(At(store, store.NodeTable, 5), NewNode(NotGiven, {{-1, -1}, {-1, -1}}));
     }
 }
 
@@ -301,9 +317,9 @@ TEST(CountsInRange, LimitsEachCountAndTheMaximumWhateverTheInput) {
 
 TEST(LoadedFileTopologyStep, IncidentInputDerivesTheEndNodes) {
     ProblemStore store = Prepared(3, 2, Incident, 2);
-    store.NodeTable[1].Ways = {{0, 1}};
-    store.NodeTable[2].Ways = {{1, 2}};
-    store.NodeTable[3].Ways = {{2, 0}};
+    store.NodeTable.Ways(1)[0] = {0, 1};
+    store.NodeTable.Ways(2)[0] = {1, 2};
+    store.NodeTable.Ways(3)[0] = {2, 0};
 
     LoadedFileTopologyStep(store);
 
@@ -317,20 +333,141 @@ TEST(LoadedFileTopologyStep, EndNodeInputDerivesTheWaysAndFreshWorkingWays) {
     store.ElementTable[1] = {1, 2};
     store.ElementTable[2] = {2, 3};
     store.ElementTable[3] = {2, 4};
-    store.NodeWorkTable[2].Ways = {{5, 5}};
+    store.NodeWorkTable.Grow(4, 1, NodeRecord{}, model::Way{5, 5});
 
     LoadedFileTopologyStep(store);
 
     EXPECT_EQ(store.General.MaxIncidentElements, 4);
     EXPECT_EQ(store.WaysPerNode, 2);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
-    for (const NodeRecord& node : store.NodeWorkTable) {
-        EXPECT_EQ(node.Ways, (Ways{{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(Held(store.NodeTable, 2), (Ways{{1, 2}, {0, 3}}));
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(Held(store.NodeWorkTable, n), (Ways{{-1, -1}, {-1, -1}})) << n;
     }
     // The ways now agree with the maximum, so switching to incident input keeps them.
     store.General.TopologyInput = Incident;
     PrepareNodeTables(store);
-    EXPECT_EQ(store.NodeTable[2].Ways, (Ways{{1, 2}, {0, 3}}));
+    EXPECT_EQ(Held(store.NodeTable, 2), (Ways{{1, 2}, {0, 3}}));
+}
+
+// A loaded problem of four nodes: elements 1 (1 to 2), 2 (2 to 3) and 3 (2 to 4), and a fourth
+// element (3 to 1) kept beyond the count. In incident-elements input node 2 lists its ways out
+// of element order, which deriving them from the end nodes would put in order.
+ProblemStore LoadedProblem(int topology) {
+    ProblemStore store = Prepared(4, 4, topology, 4);
+    store.ElementTable[1] = {1, 2};
+    store.ElementTable[2] = {2, 3};
+    store.ElementTable[3] = {2, 4};
+    store.ElementTable[4] = {3, 1};
+    store.General.ElementCount = 3;
+    PrepareElementTables(store);
+    if (topology == Incident) {
+        const Ways ways[] = {
+            {{0, 1}, {0, 0}}, {{0, 3}, {1, 2}}, {{2, 0}, {0, 0}}, {{3, 0}, {0, 0}}};
+        for (int n = 1; n <= 4; ++n) {
+            std::ranges::copy(ways[n - 1], store.NodeTable.Ways(n).begin());
+        }
+    }
+    store.FileLoaded = true;
+    return store;
+}
+
+// What the step reads and writes.
+struct Topology {
+    int MaxIncidentElements;
+    int WaysPerNode;
+    model::NodeRecordTable Nodes;
+    model::NodeRecordTable WorkNodes;
+    OneBasedTable<ElementRecord> Elements;
+    bool operator==(const Topology&) const = default;
+};
+
+Topology TopologyOf(const ProblemStore& store) {
+    return {store.General.MaxIncidentElements, store.WaysPerNode, store.NodeTable,
+            store.NodeWorkTable, store.ElementTable};
+}
+
+// After any change the step gives what running it in full gives. Each change but the title
+// leaves something that only running the step again sets right.
+TEST(LoadedFileStep, GivesWhatTheFullStepGivesAfterEveryChange) {
+    struct Case {
+        const char* Name;
+        int Topology;
+        void (*Change)(ProblemStore&, LoadedFileStep&);
+        bool NeedsTheStep;
+    };
+    const Case cases[] = {
+        {"a title", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.ProblemTitle = "Bridge"; },
+         false},
+        {"a title in incident input", Incident,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.ProblemTitle = "Bridge"; },
+         false},
+        {"one more node", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.NodeCount = 5;
+             PrepareNodeTables(store);
+         },
+         true},
+        {"one more element", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.ElementCount = 4;
+             PrepareElementTables(store);
+         },
+         true},
+        {"a maximum typed over the derived one", EndNodes,
+         [](ProblemStore& store, LoadedFileStep&) {
+             store.General.MaxIncidentElements = 10;
+             PrepareNodeTables(store);
+         },
+         true},
+        {"end nodes chosen", Incident,
+         [](ProblemStore& store, LoadedFileStep&) { store.General.TopologyInput = EndNodes; },
+         true},
+        {"an end node edited in a dialog", EndNodes,
+         [](ProblemStore& store, LoadedFileStep& step) {
+             store.ElementTable[3].RightNode = 3;
+             step.Forget();
+         },
+         true},
+        {"a way edited in a dialog", Incident,
+         [](ProblemStore& store, LoadedFileStep& step) {
+             store.NodeTable.Ways(4)[0] = {0, 0};
+             store.NodeTable.Ways(1)[1] = {3, 0};
+             step.Forget();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = LoadedProblem(c.Topology);
+        LoadedFileStep step;
+        step.Run(store);
+        c.Change(store, step);
+        const Topology changed = TopologyOf(store);
+        ProblemStore full = store;
+        LoadedFileTopologyStep(full);
+
+        step.Run(store);
+
+        EXPECT_EQ(TopologyOf(store), TopologyOf(full)) << c.Name;
+        EXPECT_EQ(changed != TopologyOf(full), c.NeedsTheStep) << c.Name;
+    }
+}
+
+// Values the step reads are compared, the tables' contents are not: a command that may have
+// edited them makes the step look again.
+TEST(LoadedFileStep, LooksAtTheTablesAgainOnlyAfterForget) {
+    ProblemStore store = LoadedProblem(EndNodes);
+    LoadedFileStep step;
+    step.Run(store);
+    store.ElementTable[1] = {4, 3};
+
+    step.Run(store);
+    EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{2, 0}));
+
+    step.Forget();
+    step.Run(store);
+    EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{1, 0}));
+    EXPECT_EQ(Held(store.NodeTable, 4)[0], (model::Way{3, 1}));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class RestraintsDialogTest : public ::testing::Test, protected DialogDesk {
     void Prepare(int nodeCount, int tableSize, int dofPerNode) {
         store_.General.NodeCount = nodeCount;
         store_.General.DofPerNode = dofPerNode;
-        store_.NodeTable = model::OneBasedTable<model::NodeRecord>(tableSize);
-        store_.NodeWorkTable = model::OneBasedTable<model::NodeRecord>(tableSize);
+        store_.NodeTable = model::NodeRecordTable(tableSize);
+        store_.NodeWorkTable = model::NodeRecordTable(tableSize);
     }
     void Run(std::function<void(ui::Dialog&)> steps) {
         DialogDesk::Run(OpenRestraintsDialog, std::move(steps));

@@ -31,7 +31,7 @@ std::vector<std::string> FileLines(ProblemStore store, Language language = Langu
 ProblemStore IncompleteFrame() {
     ProblemStore store = FrameProblem();
     store.NodeTable[6].Coordinate[2] = model::NotGiven;
-    store.NodeTable[8].Ways[1] = {-1, -1};
+    store.NodeTable.Ways(8)[1] = {-1, -1};
     store.ElementGroupCount = 2;
     store.MaterialMark = 1;
     return store;
@@ -77,7 +77,7 @@ TEST(GeometryFileTextTest, ErrorBlockNamesExactlyTheSectionsInError) {
         {"node topology",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[4].Ways[0] = {-1, -1};
+             store.NodeTable.Ways(4)[0] = {-1, -1};
              return store;
          },
          "// Node&Topology.", "// Nod&Topologie."},
@@ -137,7 +137,7 @@ TEST(GeometryFileTextTest, NodeFieldsWidenWithTheNodeCount) {
         SCOPED_TRACE(c.NodeCount);
         ProblemStore store = ExampleProblem();
         store.General.NodeCount = c.NodeCount;
-        model::OneBasedTable<model::NodeRecord> nodes(c.NodeCount);
+        model::NodeRecordTable nodes(c.NodeCount);
         std::copy(store.NodeTable.begin(), store.NodeTable.end(), nodes.begin());
         store.NodeTable = nodes;
         const auto lines =

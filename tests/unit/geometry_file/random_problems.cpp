@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "model/record_checks.h"
@@ -161,7 +162,7 @@ model::Way BadWay(RandomSource& random, int elementCount) {
 }
 
 void FillNode(RandomSource& random, const ProblemStore& store, Completeness coordinates,
-              Completeness topology, NodeRecord& node) {
+              Completeness topology, NodeRecord& node, std::span<model::Way> held) {
     const model::GeneralData& general = store.General;
     const int dof = general.DofPerNode;
     if (random.Chance(20)) {
@@ -184,29 +185,29 @@ void FillNode(RandomSource& random, const ProblemStore& store, Completeness coor
     if (!Given(random, coordinates)) {
         node.Coordinate[static_cast<std::size_t>(random.Between(0, dof - 1))] = model::NotGiven;
     }
-    // Lists never get shorter, so one may be longer than the ways in use, or shorter after a
-    // load that gave fewer.
+    // The table may hold more ways than are in use, kept for a larger maximum, and a node may
+    // have fewer given, as after a load that gave fewer.
     const int ways = store.WaysPerNode;
-    const int listed = random.Chance(90) ? ways : std::max(ways + random.Between(-2, 2), 0);
-    node.Ways.resize(static_cast<std::size_t>(listed));
-    for (model::Way& way : node.Ways) {
+    const int given = random.Chance(90) ? ways : std::max(ways + random.Between(-2, 0), 0);
+    for (model::Way& way : held.first(static_cast<std::size_t>(given))) {
         way = {random.Between(0, general.ElementCount), random.Between(0, general.ElementCount)};
     }
-    if (listed > 0 && !Given(random, topology)) {
-        node.Ways[static_cast<std::size_t>(random.Between(0, listed - 1))] =
+    if (given > 0 && !Given(random, topology)) {
+        held[static_cast<std::size_t>(random.Between(0, given - 1))] =
             BadWay(random, general.ElementCount);
     }
 }
 
 void FillNodes(RandomSource& random, ProblemStore& store) {
     const int nodes = store.General.NodeCount;
-    store.NodeTable = OneBasedTable<NodeRecord>(nodes);
-    store.NodeWorkTable = OneBasedTable<NodeRecord>(nodes);
     store.WaysPerNode = model::WaysWalked(store.General);
+    const int held = store.WaysPerNode + (random.Chance(90) ? 0 : random.Between(0, 2));
+    store.NodeTable = model::NodeRecordTable(nodes, NodeRecord{}, held, model::Way{-1, -1});
+    store.NodeWorkTable = model::NodeRecordTable(nodes, NodeRecord{}, held, model::Way{-1, -1});
     const Completeness coordinates = SectionCompleteness(random);
     const Completeness topology = SectionCompleteness(random);
     for (int i = 1; i <= nodes; ++i) {
-        FillNode(random, store, coordinates, topology, store.NodeTable[i]);
+        FillNode(random, store, coordinates, topology, store.NodeTable[i], store.NodeTable.Ways(i));
     }
     store.CoordinatesMark = SectionMark(random, coordinates, nodes);
     store.NodeTopologyMark = SectionMark(random, topology, nodes);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -228,9 +229,13 @@ TEST(ReadGeometryFile, ListsRunOnOverLinesAndDropTheRestOfTheLastOne) {
     EXPECT_EQ(store.NodeTable[4].Coordinate, (std::array<float, 3>{1.5f, 2.5f, 3.5f}));
     EXPECT_EQ(store.NodeTable[5].Coordinate, (std::array<float, 3>{1, 2, 3}));
     EXPECT_EQ(store.CoordinatesMark, 5);
-    EXPECT_EQ(store.NodeTable[2].Ways, (std::vector<model::Way>{{1, 2}, {0, 3}}));
+    const auto held = [&store](int node) {
+        const std::span<const model::Way> ways = store.NodeTable.Ways(node);
+        return std::vector<model::Way>(ways.begin(), ways.end());
+    };
+    EXPECT_EQ(held(2), (std::vector<model::Way>{{1, 2}, {0, 3}}));
     // A node without a topology line has its ways not given.
-    EXPECT_EQ(store.NodeTable[1].Ways, (std::vector<model::Way>{{-1, -1}, {-1, -1}}));
+    EXPECT_EQ(held(1), (std::vector<model::Way>{{-1, -1}, {-1, -1}}));
     EXPECT_EQ(store.NodeTopologyMark, 2);
     EXPECT_EQ(store.ElementGroupCount, 0);
     EXPECT_EQ(store.MaterialMark, 2);
@@ -358,7 +363,7 @@ TEST(ReadGeometryFile, KeepsANegativeMaximumOfIncidentElements) {
         "Node&Coordinates:\n1 0. 0.\nNode&Topology:\n2\n3\nElement_Data:\n1 2 1. 0.\n");
     EXPECT_EQ(store.General.MaxIncidentElements, -4);
     EXPECT_EQ(store.WaysPerNode, 0);
-    EXPECT_TRUE(store.NodeTable[2].Ways.empty());
+    EXPECT_TRUE(store.NodeTable.Ways(2).empty());
     EXPECT_EQ(store.NodeTopologyMark, 3);
     EXPECT_EQ(store.ElementGroupCount, 1);
     const std::string written = Written(store, Language::English, WrittenAt{});

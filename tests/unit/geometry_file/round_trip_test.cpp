@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -108,13 +109,14 @@ void CompareWays(const ProblemStore& written, const ProblemStore& read, Differen
     const int within = LastIndexWithin(written.NodeTopologyMark, written.NodeTable);
     int last = 0;
     for (int i = 1; i <= general.NodeCount; ++i) {
-        const model::NodeRecord& w = written.NodeTable[i];
+        const std::span<const model::Way> w = written.NodeTable.Ways(i);
         const bool inFile = i <= within && WaysValid(w, ways, general.ElementCount);
         last = inFile ? i : last;
         const std::vector<model::Way> expected =
-            inFile ? std::vector<model::Way>(w.Ways.begin(), w.Ways.begin() + ways)
+            inFile ? std::vector<model::Way>(w.begin(), w.begin() + ways)
                    : std::vector<model::Way>(static_cast<std::size_t>(ways), model::Way{-1, -1});
-        d.Expect(read.NodeTable[i].Ways, expected, "ways of node", i);
+        const std::span<const model::Way> r = read.NodeTable.Ways(i);
+        d.Expect(std::vector<model::Way>(r.begin(), r.end()), expected, "ways of node", i);
     }
     d.Expect(read.NodeTopologyMark, last, "NodeTopologyMark");
 }

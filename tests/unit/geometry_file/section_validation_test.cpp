@@ -110,21 +110,21 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
         {"node 4 with a way (-1, -1)",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[4].Ways[1] = {-1, -1};
+             store.NodeTable.Ways(4)[1] = {-1, -1};
              return store;
          },
          &SectionErrors::NodeTopology, true},
         {"a way left half entered",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[4].Ways[0].RightElement = -1;
+             store.NodeTable.Ways(4)[0].RightElement = -1;
              return store;
          },
          &SectionErrors::NodeTopology, true},
-        {"a way the node's list does not hold",
+        {"a way the table does not hold",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[9].Ways.pop_back();
+             store.General.MaxIncidentElements = 6;
              return store;
          },
          &SectionErrors::NodeTopology, true},
@@ -132,9 +132,11 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
          [] {
              ProblemStore store = FrameProblem();
              store.General.MaxIncidentElements = 1;
-             for (auto& node : store.NodeTable) {
-                 node.Ways.clear();
+             model::NodeRecordTable withoutWays(store.NodeTable.size());
+             for (int i = 1; i <= store.NodeTable.size(); ++i) {
+                 withoutWays[i] = store.NodeTable[i];
              }
+             store.NodeTable = withoutWays;
              return store;
          },
          &SectionErrors::NodeTopology, false},
@@ -170,14 +172,14 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
         {"a way naming element -5",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[3].Ways[0] = {-5, 3};
+             store.NodeTable.Ways(3)[0] = {-5, 3};
              return store;
          },
          &SectionErrors::NodeTopology, true},
         {"a way naming element 13 of 12",
          [] {
              ProblemStore store = FrameProblem();
-             store.NodeTable[3].Ways[1] = {13, 0};
+             store.NodeTable.Ways(3)[1] = {13, 0};
              return store;
          },
          &SectionErrors::NodeTopology, true},
@@ -204,7 +206,7 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
 
 TEST(ValidateSectionsTest, OnlyTheTopologyOfTheCurrentInputIsJudged) {
     ProblemStore store = ExampleProblem();
-    store.NodeTable[1].Ways = {{-1, -1}};
+    store.NodeTable.Grow(store.NodeTable.size(), 1, model::NodeRecord{}, model::Way{-1, -1});
     store.General.MaxIncidentElements = 2;
     store.ElementTable[1].LeftNode = -1;
     SectionErrors errors = ValidateSections(store);
@@ -224,10 +226,8 @@ TEST(ValidateSectionsTest, AfterALoadTakesTheMarkAsTheCount) {
     endNodes.General.LoadedTopologyInput = 1;
     endNodes.ElementTopologyMark = 0;
     endNodes.General.MaxIncidentElements = 2;
-    for (auto& node : endNodes.NodeTable) {
-        node.Ways = {{0, 0}};
-    }
-    endNodes.NodeTable[3].Ways = {{1, 2}};  // stale: says element 1 ends at node 3
+    endNodes.NodeTable.Grow(endNodes.NodeTable.size(), 1, model::NodeRecord{}, model::Way{0, 0});
+    endNodes.NodeTable.Ways(3)[0] = {1, 2};  // stale: says element 1 ends at node 3
     const auto endNodesBefore = endNodes.ElementTable;
     EXPECT_EQ(ValidateSections(endNodes), SectionErrors{});
     EXPECT_EQ(endNodes.ElementTopologyMark, 2);
@@ -282,10 +282,12 @@ TEST(JudgeSectionsTest, TellsEachRecordASectionMisses) {
          [](ProblemStore& store) {
              store.General.TopologyInput = 0;
              store.General.MaxIncidentElements = 2;
-             for (model::NodeRecord& node : store.NodeTable) {
-                 node.Ways = {{0, 0}};
+             model::NodeRecordTable withOneWay(store.NodeTable.size(), model::NodeRecord{}, 1);
+             for (int i = 1; i <= store.NodeTable.size(); ++i) {
+                 withOneWay[i] = store.NodeTable[i];
              }
-             store.NodeTable[1].Ways = {{-1, 1}};
+             withOneWay.Ways(1)[0] = {-1, 1};
+             store.NodeTable = withOneWay;
              store.NodeTopologyMark = 3;
          },
          {{RecordGap::NodeWaysNotGiven, 1}}},

@@ -22,7 +22,7 @@ ProblemStore ExampleProblem() {
     general.ProblemTitle = "My Problem";
     general.GeometryFileName = "/home/ana/Dat/example.dat";
 
-    store.NodeTable = OneBasedTable<NodeRecord>(3);
+    store.NodeTable = model::NodeRecordTable(3);
     const float x[] = {0.0f, 2.5f, 5.0f};
     for (int i = 1; i <= 3; ++i) {
         store.NodeTable[i].Coordinate = {x[i - 1], 0.0f, model::NotGiven};
@@ -61,7 +61,7 @@ ProblemStore FrameProblem() {
     general.ProblemTitle = "Frame of ten nodes   ";
     general.GeometryFileName = "frame.dat   ";
 
-    store.NodeTable = OneBasedTable<NodeRecord>(10);
+    store.NodeTable = model::NodeRecordTable(10, NodeRecord{}, 2);
     for (int i = 1; i <= 10; ++i) {
         NodeRecord& node = store.NodeTable[i];
         node.Coordinate = {1.5f * static_cast<float>(i - 1), i % 2 == 0 ? 2.5f : 0.0f,
@@ -80,7 +80,7 @@ ProblemStore FrameProblem() {
         {{8, 9}, {0, 0}},  {{9, 0}, {0, 0}},
     };
     for (int i = 1; i <= 10; ++i) {
-        store.NodeTable[i].Ways.assign(std::begin(ways[i - 1]), std::end(ways[i - 1]));
+        std::copy(std::begin(ways[i - 1]), std::end(ways[i - 1]), store.NodeTable.Ways(i).begin());
     }
     store.NodeTopologyMark = 10;
     store.WaysPerNode = 2;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,15 +21,23 @@ ProblemStore Problem(int nodes, int elements, int maxIncident) {
     store.General.NodeCount = nodes;
     store.General.ElementCount = elements;
     store.General.MaxIncidentElements = maxIncident;
-    store.NodeTable = OneBasedTable<NodeRecord>(nodes);
+    store.NodeTable = model::NodeRecordTable(nodes);
     store.ElementTable = OneBasedTable<ElementRecord>(elements, ElementRecord{-1, -1});
     return store;
 }
 
-// The ways a converted node has in use; its list may hold more, kept for a larger maximum.
+// The ways a converted node has in use; its table may hold more, kept for a larger maximum.
 Ways InUse(const ProblemStore& store, int node) {
-    const auto ways = WaysInUse(store.NodeTable[node], store.WaysPerNode);
+    const auto ways = WaysInUse(store.NodeTable.Ways(node), store.WaysPerNode);
     return Ways(ways.begin(), ways.end());
+}
+
+// Gives the node these first ways; the table holds at least as many for every node, those not
+// given here as not given.
+void GiveWays(ProblemStore& store, int node, const Ways& ways) {
+    store.NodeTable.Grow(store.NodeTable.size(), static_cast<int>(ways.size()), NodeRecord{},
+                         Way{-1, -1});
+    std::ranges::copy(ways, store.NodeTable.Ways(node).begin());
 }
 
 std::vector<std::pair<int, int>> EndNodes(const ProblemStore& store) {
@@ -43,7 +53,7 @@ void EndNodesByTripleLoop(ProblemStore& store) {
     const int waysPerNode = store.General.MaxIncidentElements / 2;
     for (int i = 1; i <= store.General.ElementCount; ++i) {
         for (int j = 1; j <= store.General.NodeCount; ++j) {
-            const Ways& ways = store.NodeTable[j].Ways;
+            const std::span<const Way> ways = store.NodeTable.Ways(j);
             for (int k = 1; k <= waysPerNode && k <= static_cast<int>(ways.size()); ++k) {
                 if (ways[k - 1].LeftElement == i) {
                     store.ElementTable[i].RightNode = j;
@@ -61,7 +71,7 @@ TEST(DeriveWays, ArrivalsBecomeLeftAndDeparturesRightElementsInElementOrder) {
     store.ElementTable[1] = {1, 2};
     store.ElementTable[2] = {2, 3};
     store.ElementTable[3] = {2, 4};
-    store.NodeTable[3].Ways = {{7, 7}, {7, 7}, {7, 7}};  // whatever was in use goes
+    GiveWays(store, 3, {{7, 7}, {7, 7}, {7, 7}});  // whatever was in use goes
 
     DeriveWays(store);
 
@@ -92,25 +102,26 @@ TEST(DeriveWays, CountsOnlyEndNodesThatNameANodeOfTheTable) {
 
 TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
     ProblemStore noElements = Problem(2, 0, 6);
-    noElements.NodeTable[1].Ways = {{1, 2}};
+    GiveWays(noElements, 1, {{1, 2}});
     DeriveWays(noElements);
     EXPECT_EQ(noElements.General.MaxIncidentElements, 0);
     EXPECT_TRUE(InUse(noElements, 1).empty());
 
     // Without nodes nothing is converted: the ways stay as they are.
     ProblemStore noNodes = Problem(2, 1, 6);
-    noNodes.NodeTable[1].Ways = {{1, 2}};
+    GiveWays(noNodes, 1, {{1, 2}});
     noNodes.ElementTable[1] = {1, 2};
     noNodes.General.NodeCount = 0;
     DeriveWays(noNodes);
     EXPECT_EQ(noNodes.General.MaxIncidentElements, 0);
     EXPECT_EQ(noNodes.WaysPerNode, 0);
-    EXPECT_EQ(noNodes.NodeTable[1].Ways, (Ways{{1, 2}}));
+    EXPECT_EQ(Ways(noNodes.NodeTable.Ways(1).begin(), noNodes.NodeTable.Ways(1).end()),
+              (Ways{{1, 2}}));
 }
 
 TEST(DeriveEndNodes, ALeftElementArrivesAndARightElementLeaves) {
     ProblemStore store = Problem(3, 2, 2);
-    store.NodeTable[2].Ways = {{1, 2}};
+    GiveWays(store, 2, {{1, 2}});
 
     DeriveEndNodes(store);
 
@@ -122,11 +133,11 @@ TEST(DeriveEndNodes, ALeftElementArrivesAndARightElementLeaves) {
 
 TEST(DeriveEndNodes, HighestNodeWinsAndUnnamedElementsKeepTheirEnds) {
     ProblemStore store = Problem(5, 4, 4);
-    store.NodeTable[1].Ways = {{0, 1}, {0, 0}};
-    store.NodeTable[2].Ways = {{1, 0}, {0, 1}};
-    store.NodeTable[3].Ways = {{-1, -1}, {2, 2}};        // one element on both sides
-    store.NodeTable[4].Ways = {{0, 0}, {0, 0}, {4, 4}};  // way 3 is beyond the maximum
-    store.NodeTable[5].Ways = {{1, 99}, {0, -1}};
+    GiveWays(store, 1, {{0, 1}, {0, 0}});
+    GiveWays(store, 2, {{1, 0}, {0, 1}});
+    GiveWays(store, 3, {{-1, -1}, {2, 2}});        // one element on both sides
+    GiveWays(store, 4, {{0, 0}, {0, 0}, {4, 4}});  // way 3 is beyond the maximum
+    GiveWays(store, 5, {{1, 99}, {0, -1}});
     store.ElementTable[3] = {7, 8};
     store.ElementTable[4] = {6, 6};
 
@@ -137,7 +148,7 @@ TEST(DeriveEndNodes, HighestNodeWinsAndUnnamedElementsKeepTheirEnds) {
 
 TEST(DeriveEndNodes, StaysWithinTablesSmallerThanTheCounts) {
     ProblemStore store = Problem(2, 2, 4);
-    store.NodeTable[2].Ways = {{2, 1}};  // shorter than the maximum asks for
+    GiveWays(store, 2, {{2, 1}});  // shorter than the maximum asks for
     store.General.NodeCount = 5;
     store.General.ElementCount = 5;
 
@@ -157,11 +168,12 @@ TEST(DeriveEndNodes, AgreesWithTheTripleLoopOnRandomTopologies) {
         const int nodes = uniform(1, 12);
         const int elements = uniform(1, 12);
         ProblemStore store = Problem(nodes, elements, uniform(-3, 9));
-        for (NodeRecord& node : store.NodeTable) {
-            node.Ways.resize(static_cast<std::size_t>(uniform(0, 5)));
-            for (Way& way : node.Ways) {
+        for (int node = 1; node <= nodes; ++node) {
+            Ways ways(static_cast<std::size_t>(uniform(0, 5)));
+            for (Way& way : ways) {
                 way = {uniform(-1, elements + 2), uniform(-1, elements + 2)};
             }
+            GiveWays(store, node, ways);
         }
         for (ElementRecord& element : store.ElementTable) {
             element.LeftNode = uniform(-1, nodes);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ ProblemStore Bridge() {
     store.General.ElementCount = 5;
     store.General.DofPerNode = 2;
     store.General.TopologyInput = 1;
-    store.NodeTable = OneBasedTable<NodeRecord>(4);
+    store.NodeTable = model::NodeRecordTable(4);
     const float xy[4][2] = {{0, 0}, {4, 0}, {8, 0}, {4, 3}};
     for (int n = 1; n <= 4; ++n) {
         store.NodeTable[n].Coordinate = {xy[n - 1][0], xy[n - 1][1], model::NotGiven};
@@ -211,11 +212,11 @@ TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
     // Node 2 has the ways (1, 2) and (0, 5): element 1 arrives, 2 and 5 leave.
     const Case cases[] = {
         {"element 5 named on one side only",
-         [](ProblemStore& store) { store.NodeTable[2].Ways[1].RightElement = 0; },
+         [](ProblemStore& store) { store.NodeTable.Ways(2)[1].RightElement = 0; },
          {BridgeBars.begin(), BridgeBars.begin() + 4},
          {{ElementWithoutEndNodes, 5, 5, 0, "Element 5 has an end node missing or out of range"}}},
         {"node 2 with a way not given is left out of the file, and so are its ends",
-         [](ProblemStore& store) { store.NodeTable[2].Ways[1].LeftElement = -1; },
+         [](ProblemStore& store) { store.NodeTable.Ways(2)[1].LeftElement = -1; },
          {BridgeBars[2], BridgeBars[3]},
          {{NodeWaysNotGiven, 2, 2, 0, "Node 2 has incident elements missing or out of range"},
           {ElementWithoutEndNodes, 1, 2, 0,
@@ -226,7 +227,9 @@ TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
     };
     for (const Case& c : cases) {
         ProblemStore store = IncidentBridge();
-        ASSERT_EQ(store.NodeTable[2].Ways, (std::vector<model::Way>{{1, 2}, {0, 5}}));
+        const std::span<const model::Way> ways = store.NodeTable.Ways(2);
+        ASSERT_EQ(std::vector<model::Way>(ways.begin(), ways.end()),
+                  (std::vector<model::Way>{{1, 2}, {0, 5}}));
         c.Change(store);
         const Preview preview = BuildPreview(store);
         EXPECT_EQ(Segments(preview.Picture), c.Bars) << c.Name;
@@ -254,7 +257,7 @@ TEST(BuildPreview, SupportsShowAPinWhenEveryDirectionIsFixedElseARollerPerFreeDi
         ProblemStore store;
         store.General.NodeCount = 1;
         store.General.DofPerNode = c.Dof;
-        store.NodeTable = OneBasedTable<NodeRecord>(1);
+        store.NodeTable = model::NodeRecordTable(1);
         store.NodeTable[1].Coordinate = {1, 2, 3};
         store.NodeTable[1].Restraint = c.Restraint;
         store.NodeTable[1].ElasticConstant = c.Elastic;
@@ -275,7 +278,7 @@ ProblemStore NodesAt(const std::vector<std::array<float, 2>>& places) {
     ProblemStore store;
     store.General.NodeCount = static_cast<int>(places.size());
     store.General.DofPerNode = 2;
-    store.NodeTable = OneBasedTable<NodeRecord>(store.General.NodeCount);
+    store.NodeTable = model::NodeRecordTable(store.General.NodeCount);
     for (int n = 1; n <= store.General.NodeCount; ++n) {
         const auto& [x, y] = places[static_cast<std::size_t>(n - 1)];
         store.NodeTable[n].Coordinate = {x, y, model::NotGiven};
@@ -303,7 +306,7 @@ TEST(BuildPreview, DetailsShowOnceATypicalBarIsLargeEnoughToRead) {
 TEST(BuildPreview, GroupsKeepTheColourOfTheFirstRowNamingThemAndTheLegendStaysShort) {
     ProblemStore store;
     store.General = {.NodeCount = 11, .ElementCount = 10, .DofPerNode = 2, .TopologyInput = 1};
-    store.NodeTable = OneBasedTable<NodeRecord>(11);
+    store.NodeTable = model::NodeRecordTable(11);
     for (int n = 1; n <= 11; ++n) {
         store.NodeTable[n].Coordinate = {static_cast<float>(n), 0, 0};
     }
