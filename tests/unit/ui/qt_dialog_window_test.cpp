@@ -20,7 +20,7 @@ TEST(DialogWindow, ShowsTheSelectedItemOfALongListWhenShown) {
     dialog.Build(layout);
     ControlState* list = dialog.Control(10);
     for (int item = 1; item <= 5000; ++item) {
-        list->Items.push_back(std::to_string(item));
+        list->Items.Add(std::to_string(item));
     }
     list->Selected = 4000;
     DialogWindow window(dialog, nullptr);
