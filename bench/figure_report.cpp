@@ -1,0 +1,133 @@
+#include "bench/figure_report.h"
+
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+namespace quillon::bench {
+namespace {
+
+constexpr std::string_view FigurePrefix = "Figure/";
+
+// The goal of each figure: the largest ratio to its floor (or of peak to table bytes), or, for a
+// figure without a floor, the longest time. A figure without an entry is printed with "-".
+struct Goal {
+    double Ratio = 0;
+    double Seconds = 0;
+};
+const std::map<std::string, Goal, std::less<>>& Goals() {
+    static const std::map<std::string, Goal, std::less<>> goals = {
+        {"Create", {1.5, 0}},
+        {"Load", {1.5, 0}},
+        {"PeakMemory", {1.2, 0}},
+    };
+    return goals;
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    if (s < 1e-3) {
+        std::snprintf(text, sizeof text, "%.1f us", s * 1e6);
+    } else if (s < 1) {
+        std::snprintf(text, sizeof text, "%.1f ms", s * 1e3);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f s", s);
+    }
+    return text;
+}
+
+std::string Megabytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", bytes / 1e6);
+    return text;
+}
+
+std::string Ratio(double r) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2fx", r);
+    return text;
+}
+
+}  // namespace
+
+FigureReporter::Measured& FigureReporter::FigureNamed(const std::string& name) {
+    for (Measured& figure : figures_) {
+        if (figure.Name == name) {
+            return figure;
+        }
+    }
+    figures_.push_back({name});
+    return figures_.back();
+}
+
+void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        // Repetitions add aggregates; a figure is the mean, or the single run.
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") {
+            continue;
+        }
+        const std::string_view name = run.run_name.function_name;
+        const std::size_t last = name.rfind('/');
+        if (!name.starts_with(FigurePrefix) || last <= FigurePrefix.size()) {
+            continue;
+        }
+        const std::string_view side = name.substr(last + 1);
+        Measured& figure =
+            FigureNamed(std::string(name.substr(FigurePrefix.size(), last - FigurePrefix.size())));
+        if (run.error_occurred) {
+            figure.Failed = true;
+            continue;
+        }
+        const double seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (side == "floor") {
+            figure.FloorSeconds = seconds;
+        } else if (side == "quillon") {
+            figure.QuillonSeconds = seconds;
+            if (const auto peak = run.counters.find("peak_bytes"); peak != run.counters.end()) {
+                figure.PeakBytes = peak->second.value;
+            }
+            if (const auto table = run.counters.find("table_bytes"); table != run.counters.end()) {
+                figure.TableBytes = table->second.value;
+            }
+        }
+    }
+}
+
+void FigureReporter::PrintFigures(std::ostream& out) const {
+    out << "\nFigures (ratio and goal: Quillon against its floor, or peak against table bytes)\n";
+    for (const Measured& figure : figures_) {
+        out << figure.Name << ": ";
+        const auto goal = Goals().find(figure.Name);
+        double ratio = -1;
+        if (figure.Failed) {
+            out << "failed";
+        } else if (figure.PeakBytes >= 0 && figure.TableBytes > 0) {
+            ratio = figure.PeakBytes / figure.TableBytes;
+            out << "peak " << Megabytes(figure.PeakBytes) << ", tables "
+                << Megabytes(figure.TableBytes) << ", ratio " << Ratio(ratio);
+        } else if (figure.QuillonSeconds >= 0) {
+            out << "quillon " << Seconds(figure.QuillonSeconds);
+            if (figure.FloorSeconds > 0) {
+                ratio = figure.QuillonSeconds / figure.FloorSeconds;
+                out << ", floor " << Seconds(figure.FloorSeconds) << ", ratio " << Ratio(ratio);
+            }
+        } else {
+            out << "not measured";
+        }
+        if (goal == Goals().end()) {
+            out << ", goal -\n";
+            continue;
+        }
+        const bool byRatio = goal->second.Ratio > 0;
+        const bool met =
+            byRatio ? ratio >= 0 && ratio <= goal->second.Ratio
+                    : figure.QuillonSeconds >= 0 && figure.QuillonSeconds <= goal->second.Seconds;
+        out << ", goal at most "
+            << (byRatio ? Ratio(goal->second.Ratio) : Seconds(goal->second.Seconds))
+            << (met ? " (met)" : " (NOT met)") << "\n";
+    }
+}
+
+}  // namespace quillon::bench

@@ -1,0 +1,24 @@
+// Runs every benchmark (or those --benchmark_filter names), then prints one line per figure.
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <string_view>
+
+#include "bench/figure_report.h"
+#include "bench/file_figures.h"
+
+int main(int argc, char** argv) {
+    using namespace quillon::bench;
+    if (argc == 3 && argv[1] == PeakMemoryChildArgument) {
+        return PeakMemoryChild(argv[2]);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintFigures(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}
