@@ -74,8 +74,8 @@ void RestraintsDialog::Open() {
 void RestraintsDialog::Fill() {
     ListNumbers(toolkit_, dialog_, SupportNodes, nodes_);
     CopyRestraints(store_.NodeTable, store_.NodeWorkTable, nodes_, dofCount_);
-    // The processed list holds exactly the restrained nodes of the working table, which is so
-    // the index that tells ADD whether a node is listed.
+    // The processed list holds exactly the restrained nodes of the working table, so the table
+    // tells ADD at once whether a node is listed.
     ListNodesWhere(toolkit_, dialog_, ProcessedNodes, nodes_, [this](int node) {
         return model::Restrained(store_.NodeWorkTable[node], dofCount_);
     });

@@ -185,7 +185,6 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
         }
         case ControlKind::ListBox: {
             auto* view = new RecordListView(this);
-            view->setUniformItemSizes(true);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setSelectionMode(QAbstractItemView::SingleSelection);
             // A list made without VSCROLL (one row) shows its item with no scroll bar over it.

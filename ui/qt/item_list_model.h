@@ -17,6 +17,8 @@ class ItemListModel final : public QAbstractListModel {
           shownRows_(control.Items.Count()) {}
 
     int rowCount(const QModelIndex& parent) const override;
+    // The view asks for the index of every row when it lays the rows out, so this one is cheap.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     // Tells the view what changed in the record's items since the last look: the rows that
