@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -251,8 +252,9 @@ double ResidentBytes() {
 }
 
 // The viewer on the file of the million-node problem: the time until its first page is painted,
-// and the memory it took on top of what the process held before.
-void ViewFirstPage(benchmark::State& state) {
+// or, counting memory, what it took on top of what the process held before, with every line
+// found.
+void ViewLargeFile(benchmark::State& state, bool countMemory) {
     Application();
     const fs::path file =
         fs::temp_directory_path() / ("quillon-bench-view-" + std::to_string(getpid()) + ".dat");
@@ -280,6 +282,9 @@ void ViewFirstPage(benchmark::State& state) {
                 modal->grab();
                 painted = Clock::now();
                 shown = true;
+                // Then to the last line, so that the memory counts every line found.
+                QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+                QApplication::sendEvent(modal->findChild<ui::qt::TextPageView*>(), &end);
             }
             static_cast<QDialog*>(modal)->reject();
         });
@@ -293,8 +298,10 @@ void ViewFirstPage(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
         added = PeakResidentBytes() - before;
     }
-    state.counters["peak_bytes"] = added;
-    state.counters["table_bytes"] = static_cast<double>(fs::file_size(file));
+    if (countMemory) {
+        state.counters["peak_bytes"] = added;
+        state.counters["table_bytes"] = static_cast<double>(fs::file_size(file));
+    }
     fs::remove(file);
 }
 
@@ -341,7 +348,12 @@ const bool registered = [] {
             RunHeadless(state, 1'000'000, dialogs::OpenRestraintsDialog, RestraintsAdds);
         },
         3);
-    Register("Figure/ViewFirstPage/1M/quillon", ViewFirstPage, 1);
+    Register(
+        "Figure/ViewFirstPage/1M/quillon",
+        [](benchmark::State& state) { ViewLargeFile(state, false); }, 1);
+    Register(
+        "Figure/ViewMemory/1M/quillon", [](benchmark::State& state) { ViewLargeFile(state, true); },
+        1);
     return true;
 }();
 
