@@ -2,6 +2,7 @@
 // topology dialogs until they show, one ADD with its repaint, ten thousand restraints ADDs, and
 // the text viewer on the file of a million-node problem until its first page shows.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -61,8 +62,9 @@ QApplication& Application() {
     static int argc = 1;
     static char name[] = "quillon_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    // Never destroyed: among the exit handlers it would outlive Qt's own globals.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 // The person at a headless desk: `Shown` runs each time a dialog waits, then DONE is pressed;
@@ -267,6 +269,9 @@ void ViewLargeFile(benchmark::State& state, bool countMemory) {
     }
     double added = 0;
     for (auto _ : state) {
+        // What the figures before freed goes back to the system, so that it is not counted as
+        // the viewer's.
+        malloc_trim(0);
         const double before = ResidentBytes();
         // Resets the peak to what is resident now, so that the peak is the viewer's.
         std::ofstream("/proc/self/clear_refs") << "5";
