@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/generated_problem.h"
+#include "bench/process_memory.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
@@ -230,29 +231,6 @@ double RestraintsAdds(ui::Dialog& dialog, Clock::time_point) {
     return listed >= 10'000 ? seconds : -1;
 }
 
-// The peak resident bytes of this process since the peak was last reset.
-double PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
-double ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stod(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
 // The viewer on the file of the million-node problem: the time until its first page is painted,
 // or, counting memory, what it took on top of what the process held before, with every line
 // found.
@@ -272,7 +250,7 @@ void ViewLargeFile(benchmark::State& state, bool countMemory) {
         // What the figures before freed goes back to the system, so that it is not counted as
         // the viewer's.
         malloc_trim(0);
-        const double before = ResidentBytes();
+        const double before = ProcessMemoryBytes("VmRSS");
         // Resets the peak to what is resident now, so that the peak is the viewer's.
         std::ofstream("/proc/self/clear_refs") << "5";
         Clock::time_point painted;
@@ -301,7 +279,7 @@ void ViewLargeFile(benchmark::State& state, bool countMemory) {
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
-        added = PeakResidentBytes() - before;
+        added = ProcessMemoryBytes("VmHWM") - before;
     }
     if (countMemory) {
         state.counters["peak_bytes"] = added;
