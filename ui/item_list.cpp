@@ -18,7 +18,8 @@ std::string ItemList::Text(int item) const {
     if (const auto own = own_.find(item); own != own_.end()) {
         return own->second;
     }
-    return source_ ? source_(item) : std::string();
+    // Items added after the source's own are never asked of it.
+    return source_ && item <= produced_ ? source_(item) : std::string();
 }
 
 void ItemList::Reset(int count) {
@@ -27,6 +28,7 @@ void ItemList::Reset(int count) {
 
 void ItemList::Produce(int count, Source source) {
     count_ = std::max(count, 0);
+    produced_ = count_;
     source_ = std::move(source);
     own_.clear();
     recent_.clear();

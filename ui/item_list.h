@@ -50,6 +50,8 @@ class ItemList {
     void Changed(int item);
 
     int count_ = 0;
+    // The items the source was given for.
+    int produced_ = 0;
     Source source_;
     std::unordered_map<int, std::string> own_;
     std::uint64_t revision_ = 0;

@@ -202,6 +202,9 @@ TEST_F(DialogToolkitTest, ItemsFromASourceKeepEveryTextOperation) {
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "8 +");
     toolkit_.RereadItems(dialog_, 20);
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "n8");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1'000'001), "")
+        << "an added item is none of the source's";
+    EXPECT_EQ(asked.back(), 8);
     EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, SELECTION), 3) << "rereading keeps the selection";
 
     toolkit_.SetInteger(dialog_, 20, 2, ITEM_COUNT);

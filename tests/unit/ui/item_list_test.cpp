@@ -41,7 +41,7 @@ TEST(ItemList, TellsAViewWhatChangedSinceItLooked) {
     EXPECT_TRUE(items.ChangesSince(added).AllTexts);
     EXPECT_FALSE(items.ChangesSince(added).Reload);
     EXPECT_EQ(items.Text(5), "5") << "rereading drops kept texts";
-    EXPECT_EQ(items.Text(101), "101");
+    EXPECT_EQ(items.Text(101), "") << "an added item is none of the source's";
 
     const std::uint64_t reread = items.Revision();
     for (int item = 1; item <= 100; ++item) {
