@@ -194,6 +194,16 @@ double CoordinatesAddHeadless(ui::Dialog& dialog, Clock::time_point) {
     return added == std::to_string(items - 1) + " +" ? seconds : -1;
 }
 
+// The seconds a click on the button takes with its repaint: what it left for later (a layout of
+// a list, say) done, and the whole window painted.
+double ClickAndRepaint(ui::qt::DialogWindow& window, int button) {
+    const Clock::time_point start = Clock::now();
+    static_cast<QPushButton*>(window.ControlWidget(button))->click();
+    QApplication::processEvents();
+    window.grab();
+    return SecondsSince(start);
+}
+
 // The same through the widgets, then ADD clicked and the window repainted.
 double CoordinatesAddOnQt(ui::qt::DialogWindow& window, Clock::time_point) {
     auto* list = static_cast<QListView*>(window.ControlWidget(CoordinatesNodeList));
@@ -201,18 +211,35 @@ double CoordinatesAddOnQt(ui::qt::DialogWindow& window, Clock::time_point) {
     for (int field : CoordinateFields) {
         emit static_cast<QLineEdit*>(window.ControlWidget(field))->textEdited("1234.567");
     }
-    const Clock::time_point start = Clock::now();
-    static_cast<QPushButton*>(window.ControlWidget(CoordinatesAdd))->click();
-    // What the click left for later (a layout of the list, say) is done, then the whole window
-    // is painted.
-    QApplication::processEvents();
-    window.grab();
-    const double seconds = SecondsSince(start);
+    const double seconds = ClickAndRepaint(window, CoordinatesAdd);
     // The processed list shows the node added.
     const auto* processed = static_cast<QListView*>(window.ControlWidget(CoordinatesProcessedList));
     const int row = list->currentIndex().row();
     const QString added = processed->model()->index(row, 0).data().toString();
     return added == QString::number(row + 1) + " +" ? seconds : -1;
+}
+
+// The last but one node selected, then ADD of its ways timed.
+double TopologyAddHeadless(ui::Dialog& dialog, Clock::time_point) {
+    using namespace dialogs::incident_topology_dialog;
+    const int node = dialog.Control(NodeList)->Items.Count() - 1;
+    dialog.UserSelectItem(NodeList, node);
+    const Clock::time_point start = Clock::now();
+    dialog.UserClick(Add);
+    const double seconds = SecondsSince(start);
+    return dialog.Control(ProcessedList)->Items.Text(node) == std::to_string(node) ? seconds : -1;
+}
+
+// The same through the widgets, then ADD clicked and the window repainted.
+double TopologyAddOnQt(ui::qt::DialogWindow& window, Clock::time_point) {
+    using namespace dialogs::incident_topology_dialog;
+    auto* list = static_cast<QListView*>(window.ControlWidget(NodeList));
+    const int row = list->model()->rowCount() - 2;
+    emit list->clicked(list->model()->index(row, 0));
+    const double seconds = ClickAndRepaint(window, Add);
+    const auto* processed = static_cast<QListView*>(window.ControlWidget(ProcessedList));
+    const QString added = processed->model()->index(row, 0).data().toString();
+    return added == QString::number(row + 1) ? seconds : -1;
 }
 
 // Ten thousand nodes spread over the problem restrained one ADD each.
@@ -296,34 +323,38 @@ void Register(const std::string& name, std::function<void(benchmark::State&)> ru
 }
 
 const bool registered = [] {
+    using HeadlessStep = double (*)(ui::Dialog&, Clock::time_point);
+    using QtStep = double (*)(ui::qt::DialogWindow&, Clock::time_point);
+    struct DialogFigure {
+        const char* Name;
+        OpenDialog Open;
+        HeadlessStep Headless;
+        QtStep OnQt;
+    };
+    static constexpr DialogFigure figures[] = {
+        {"OpenCoordinates", dialogs::OpenCoordinatesDialog, OpenedHeadless, OpenedOnQt},
+        {"OpenTopology", dialogs::OpenIncidentTopologyDialog, OpenedHeadless, OpenedOnQt},
+        {"CoordinatesAdd", dialogs::OpenCoordinatesDialog, CoordinatesAddHeadless,
+         CoordinatesAddOnQt},
+        {"TopologyAdd", dialogs::OpenIncidentTopologyDialog, TopologyAddHeadless, TopologyAddOnQt},
+    };
     for (const auto& [nodes, size] : {std::pair{100'000, "100k"}, std::pair{1'000'000, "1M"}}) {
-        const std::string at = std::string("/") + size + "/quillon";
-        for (const auto& [dialog, open] :
-             {std::pair{"OpenCoordinates", OpenDialog(dialogs::OpenCoordinatesDialog)},
-              std::pair{"OpenTopology", OpenDialog(dialogs::OpenIncidentTopologyDialog)}}) {
+        for (const DialogFigure& figure : figures) {
+            const std::string name = std::string("Figure/") + figure.Name;
+            const std::string at = std::string("/") + size + "/quillon";
             Register(
-                std::string("Figure/") + dialog + "/Headless" + at,
-                [nodes, open](benchmark::State& state) {
-                    RunHeadless(state, nodes, open, OpenedHeadless);
+                name + "/Headless" + at,
+                [nodes, &figure](benchmark::State& state) {
+                    RunHeadless(state, nodes, figure.Open, figure.Headless);
                 },
                 3);
             Register(
-                std::string("Figure/") + dialog + "/Qt" + at,
-                [nodes, open](benchmark::State& state) { RunQt(state, nodes, open, OpenedOnQt); },
+                name + "/Qt" + at,
+                [nodes, &figure](benchmark::State& state) {
+                    RunQt(state, nodes, figure.Open, figure.OnQt);
+                },
                 3);
         }
-        Register(
-            "Figure/CoordinatesAdd/Headless" + at,
-            [nodes](benchmark::State& state) {
-                RunHeadless(state, nodes, dialogs::OpenCoordinatesDialog, CoordinatesAddHeadless);
-            },
-            3);
-        Register(
-            "Figure/CoordinatesAdd/Qt" + at,
-            [nodes](benchmark::State& state) {
-                RunQt(state, nodes, dialogs::OpenCoordinatesDialog, CoordinatesAddOnQt);
-            },
-            3);
     }
     Register(
         "Figure/RestraintsAdds10k/1M/quillon",
