@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -23,6 +22,7 @@
 #include "bench/file_figures.h"
 #include "bench/generated_problem.h"
 #include "bench/headless_session.h"
+#include "bench/process_memory.h"
 #include "bench/table_bytes.h"
 #include "files/regular_file.h"
 #include "model/record_checks.h"
@@ -247,18 +247,6 @@ void PeakMemory(benchmark::State& state) {
     state.counters["table_bytes"] = tables;
 }
 
-// The peak resident bytes of this process, from its VmHWM line.
-double PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:")) {
-            return std::stod(line.substr(6)) * 1024;
-        }
-    }
-    return 0;
-}
-
 // A figure's time is the wall clock: writing and reading wait for the file system. LOAD times
 // itself, leaving out the start and end of the session around it.
 void Register(const char* name, void (*figure)(benchmark::State&), int iterations,
@@ -297,7 +285,7 @@ int PeakMemoryChild(const char* file) {
     if (tables == 0) {
         return 1;
     }
-    std::printf("%.0f %.0f\n", PeakResidentBytes(), tables);
+    std::printf("%.0f %.0f\n", ProcessMemoryBytes("VmHWM"), tables);
     return 0;
 }
 

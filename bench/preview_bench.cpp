@@ -21,13 +21,13 @@ model::ProblemStore Truss(int elements, bool complete) {
                      .DofPerNode = 2,
                      .TopologyInput = 0,
                      .MaxIncidentElements = 2};
-    store.NodeTable = model::OneBasedTable<model::NodeRecord>(nodes);
+    store.NodeTable = model::NodeRecordTable(nodes, model::NodeRecord{}, 1);
     for (int n = 1; n <= nodes; ++n) {
         model::NodeRecord& node = store.NodeTable[n];
         const bool placed = complete || n % 10 != 0;
         node.Coordinate = {placed ? static_cast<float>(n) : model::NotGiven,
                            static_cast<float>(n % 2), 0};
-        node.Ways = {{n - 1, n < nodes ? n : 0}};
+        store.NodeTable.Ways(n)[0] = {n - 1, n < nodes ? n : 0};
     }
     store.NodeTable[1].Restraint = {1, 1, 0};
     store.NodeTable[nodes].Restraint = {0, 1, 0};

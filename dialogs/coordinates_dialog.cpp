@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/typed_real.h"
@@ -40,7 +41,8 @@ class CoordinatesDialog : NodeDialog {
   private:
     // X and Y always; Z only with three degrees of freedom.
     int UsedCoordinates() const { return dofCount_ == 3 ? 3 : 2; }
-    std::string CommittedItem(int node, std::string_view savedMark) const;
+    // A processed item from the committed table: saved ones carry the mark.
+    std::string ProcessedItem(int node) const;
     void OnSelectNode();
     void OnZeros();
     void OnAdd();
@@ -48,13 +50,15 @@ class CoordinatesDialog : NodeDialog {
 
     ui::Dialog dialog_;
     SavedChanges saved_;
+    // The nodes up to this one were saved while the dialog was open.
+    int savedThrough_ = 0;
 };
 
-std::string CoordinatesDialog::CommittedItem(int node, std::string_view savedMark) const {
+std::string CoordinatesDialog::ProcessedItem(int node) const {
     if (!model::CoordinatesComplete(store_.NodeTable[node], dofCount_)) {
         return "-";
     }
-    return model::IntegerText(node) + std::string(savedMark);
+    return model::IntegerText(node) + (node <= savedThrough_ ? "  (s)" : "");
 }
 
 void CoordinatesDialog::Open() {
@@ -73,12 +77,9 @@ void CoordinatesDialog::Open() {
         std::copy_n(store_.NodeTable[node].Coordinate.begin(), UsedCoordinates(),
                     store_.NodeWorkTable[node].Coordinate.begin());
     }
-    toolkit_.SetInteger(dialog_, NodeList, nodes_, ui::ITEM_COUNT);
-    toolkit_.SetInteger(dialog_, ProcessedList, nodes_, ui::ITEM_COUNT);
-    for (int node = 1; node <= nodes_; ++node) {
-        toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
-        toolkit_.SetText(dialog_, ProcessedList, CommittedItem(node, ""), node);
-    }
+    ListNumbers(toolkit_, dialog_, NodeList, nodes_);
+    toolkit_.SetItemSource(dialog_, ProcessedList, nodes_,
+                           [this](int node) { return ProcessedItem(node); });
     toolkit_.SetText(dialog_, LengthUnit, store_.Units.Length, ui::TITLE);
     saved_.RunModal(context_, dialog_, Caption);
     toolkit_.ReleaseDialog(dialog_);
@@ -128,8 +129,10 @@ void CoordinatesDialog::OnSave() {
                      UsedCoordinates())) {
             store_.ProblemChanged = true;
         }
-        toolkit_.SetText(dialog_, ProcessedList, CommittedItem(node, "  (s)"), node);
     }
+    // Every item up to the last saved one reads the committed table again, marked saved.
+    savedThrough_ = std::max(savedThrough_, last);
+    toolkit_.RereadItems(dialog_, ProcessedList);
     saved_.MarkSaved();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/typed_real.h"
 #include "model/number_text.h"
@@ -75,10 +76,7 @@ void ElasticSupportsDialog::Open() {
     toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
     toolkit_.SetCallback(dialog_, Remove,
                          [this](ui::Dialog&, int, ui::CallbackKind) { OnRemove(); });
-    toolkit_.SetInteger(dialog_, NodeList, nodes_, ui::ITEM_COUNT);
-    for (int node = 1; node <= nodes_; ++node) {
-        toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
-    }
+    ListNumbers(toolkit_, dialog_, NodeList, nodes_);
     CopySupports(store_.NodeTable, store_.NodeWorkTable);
     ListSupports();
     // The count is always the list's, so it agrees with what is listed whatever the node count.
@@ -112,12 +110,9 @@ void ElasticSupportsDialog::ShowCount() {
 
 // The processed list in node order, from the working table.
 void ElasticSupportsDialog::ListSupports() {
-    toolkit_.SetInteger(dialog_, ProcessedList, 0, ui::ITEM_COUNT);
-    for (int node = 1; node <= nodes_; ++node) {
-        if (model::HasElasticSupport(store_.NodeWorkTable[node], dofCount_)) {
-            toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(node), ui::ADD_ITEM);
-        }
-    }
+    ListNodesWhere(toolkit_, dialog_, ProcessedList, nodes_, [this](int node) {
+        return model::HasElasticSupport(store_.NodeWorkTable[node], dofCount_);
+    });
 }
 
 // The node of the selected processed item; 0 when nothing is selected or it is no node.
@@ -174,7 +169,7 @@ void ElasticSupportsDialog::OnRemove() {
     model::NodeRecord& record = store_.NodeWorkTable[node];
     std::fill_n(record.ElasticConstant.begin(), dofCount_, 0.0f);
     record.ElasticSupportFlag = false;
-    ListSupports();
+    UnlistNode(toolkit_, dialog_, ProcessedList, node);
     // The count is the list's, so it can neither go below 0 nor disagree with what is listed.
     count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);
     ShowCount();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/input_dialog.h"
+#include "dialogs/list_items.h"
 #include "dialogs/pair_text.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/topology_texts.h"
@@ -42,10 +43,23 @@ class EndNodesDialog : ElementDialog {
     void OnEmpty();
     void OnAdd();
     void OnSave();
+    std::string ProcessedItem(int element) const;
 
     ui::Dialog dialog_;
     SavedChanges saved_;
+    SavedMarks savedMarks_;
 };
+
+// Saved items tell whether both end nodes were given when saved; the others what the committed
+// table held on opening.
+std::string EndNodesDialog::ProcessedItem(int element) const {
+    if (element <= savedMarks_.SavedThrough()) {
+        return savedMarks_.Incomplete(element) ? " -" : model::IntegerText(element) + " +";
+    }
+    const model::ElementRecord& committed = store_.ElementTable[element];
+    const bool entered = committed.LeftNode != -1 && committed.RightNode != -1;
+    return entered ? model::IntegerText(element) : "-";
+}
 
 void EndNodesDialog::Open() {
     toolkit_.InitDialog(TemplateId, dialog_);
@@ -57,18 +71,15 @@ void EndNodesDialog::Open() {
     toolkit_.SetCallback(dialog_, Empty, [this](ui::Dialog&, int, ui::CallbackKind) { OnEmpty(); });
     toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
     toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
-    toolkit_.SetInteger(dialog_, ElementList, elements_, ui::ITEM_COUNT);
-    toolkit_.SetInteger(dialog_, ProcessedList, elements_, ui::ITEM_COUNT);
     for (int element = 1; element <= elements_; ++element) {
         const model::ElementRecord& committed = store_.ElementTable[element];
         // Edits left unsaved by an earlier opening are dropped.
         store_.ElementWorkTable[element].LeftNode = committed.LeftNode;
         store_.ElementWorkTable[element].RightNode = committed.RightNode;
-        const std::string number = model::IntegerText(element);
-        toolkit_.SetText(dialog_, ElementList, number, element);
-        const bool entered = committed.LeftNode != -1 && committed.RightNode != -1;
-        toolkit_.SetText(dialog_, ProcessedList, entered ? number : "-", element);
     }
+    ListNumbers(toolkit_, dialog_, ElementList, elements_);
+    toolkit_.SetItemSource(dialog_, ProcessedList, elements_,
+                           [this](int element) { return ProcessedItem(element); });
     toolkit_.SetText(dialog_, RangeNote,
                      "Range: 0 - " + model::IntegerText(store_.General.NodeCount) +
                          "\nSeparators: Space(s); Comma.");
@@ -128,10 +139,11 @@ void EndNodesDialog::OnAdd() {
 
 void EndNodesDialog::OnSave() {
     const int last = std::min(store_.ElementTopologyMark, elements_);
+    savedMarks_.Save(last);
     for (int element = 1; element <= last; ++element) {
         const NumberPair work = EndNodes(store_.ElementWorkTable[element]);
         if (work.Left == -1 || work.Right == -1) {
-            toolkit_.SetText(dialog_, ProcessedList, " -", element);
+            savedMarks_.MarkIncomplete(element);
             continue;
         }
         model::ElementRecord& committed = store_.ElementTable[element];
@@ -140,8 +152,8 @@ void EndNodesDialog::OnSave() {
             committed.RightNode = work.Right;
             store_.ProblemChanged = true;
         }
-        toolkit_.SetText(dialog_, ProcessedList, model::IntegerText(element) + " +", element);
     }
+    toolkit_.RereadItems(dialog_, ProcessedList);
     saved_.MarkSaved();
 }
 

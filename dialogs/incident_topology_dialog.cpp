@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/pair_text.h"
 #include "dialogs/saved_changes.h"
@@ -77,11 +78,22 @@ class IncidentTopologyDialog : NodeDialog {
     void OnZeros();
     void OnAdd();
     void OnSave();
+    std::string ProcessedItem(int node) const;
 
     const int ways_;
     ui::Dialog dialog_;
     SavedChanges saved_;
+    SavedMarks savedMarks_;
 };
+
+// Saved items tell whether every way was given when saved; the others what the committed table
+// held on opening.
+std::string IncidentTopologyDialog::ProcessedItem(int node) const {
+    if (node <= savedMarks_.SavedThrough()) {
+        return model::IntegerText(node) + (savedMarks_.Incomplete(node) ? " -" : " +");
+    }
+    return model::WaysComplete(store_.NodeTable.Ways(node), ways_) ? model::IntegerText(node) : "-";
+}
 
 void IncidentTopologyDialog::Open() {
     store_.WaysPerNode = ways_;
@@ -91,24 +103,16 @@ void IncidentTopologyDialog::Open() {
         toolkit_.SetCallback(dialog_, control,
                              [this](ui::Dialog&, int id, ui::CallbackKind) { OnControl(id); });
     }
-    toolkit_.SetInteger(dialog_, NodeList, nodes_, ui::ITEM_COUNT);
-    toolkit_.SetInteger(dialog_, ProcessedList, nodes_, ui::ITEM_COUNT);
     for (int node = 1; node <= nodes_; ++node) {
         // Edits left unsaved by an earlier opening are dropped.
         for (int way = 1; way <= ways_; ++way) {
             SetWay(store_.NodeWorkTable, node, way, WayOf(store_.NodeTable.Ways(node), way));
         }
-        toolkit_.SetText(dialog_, NodeList, model::IntegerText(node), node);
-        toolkit_.SetText(dialog_, ProcessedList,
-                         model::WaysComplete(store_.NodeTable.Ways(node), ways_)
-                             ? model::IntegerText(node)
-                             : std::string("-"),
-                         node);
     }
-    toolkit_.SetInteger(dialog_, WayList, ways_, ui::ITEM_COUNT);
-    for (int way = 1; way <= ways_; ++way) {
-        toolkit_.SetText(dialog_, WayList, model::IntegerText(way), way);
-    }
+    ListNumbers(toolkit_, dialog_, NodeList, nodes_);
+    toolkit_.SetItemSource(dialog_, ProcessedList, nodes_,
+                           [this](int node) { return ProcessedItem(node); });
+    ListNumbers(toolkit_, dialog_, WayList, ways_);
     toolkit_.SetText(dialog_, RangeHint,
                      "Range: 0 - " + model::IntegerText(store_.General.ElementCount) +
                          "\nSeparators: Space(s); Comma.");
@@ -224,6 +228,7 @@ void IncidentTopologyDialog::OnAdd() {
 // Every node up to the mark gets its ways up to the first one not given.
 void IncidentTopologyDialog::OnSave() {
     const int last = std::min(store_.NodeTopologyMark, nodes_);
+    savedMarks_.Save(last);
     for (int node = 1; node <= last; ++node) {
         int way = 1;
         for (; way <= ways_ && Given(WayOf(store_.NodeWorkTable.Ways(node), way)); ++way) {
@@ -231,10 +236,11 @@ void IncidentTopologyDialog::OnSave() {
                 store_.ProblemChanged = true;
             }
         }
-        const bool complete = ways_ >= 1 && way > ways_;
-        toolkit_.SetText(dialog_, ProcessedList,
-                         model::IntegerText(node) + (complete ? " +" : " -"), node);
+        if (ways_ < 1 || way <= ways_) {
+            savedMarks_.MarkIncomplete(node);
+        }
     }
+    toolkit_.RereadItems(dialog_, ProcessedList);
     saved_.MarkSaved();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -47,8 +48,6 @@ class RestraintsDialog : NodeDialog {
     void OnRemove();
     // The node of the selected processed item; 0 when there is none.
     int SelectedProcessedNode() const;
-    bool Listed(const std::string& nodeText) const;
-    void ListRestrainedNodes();
     void ShowCount(int width);
 
     int count_ = 0;
@@ -73,12 +72,13 @@ void RestraintsDialog::Open() {
 }
 
 void RestraintsDialog::Fill() {
-    toolkit_.SetInteger(dialog_, SupportNodes, nodes_, ui::ITEM_COUNT);
-    for (int node = 1; node <= nodes_; ++node) {
-        toolkit_.SetText(dialog_, SupportNodes, model::IntegerText(node), node);
-    }
+    ListNumbers(toolkit_, dialog_, SupportNodes, nodes_);
     CopyRestraints(store_.NodeTable, store_.NodeWorkTable, nodes_, dofCount_);
-    ListRestrainedNodes();
+    // The processed list holds exactly the restrained nodes of the working table, so the table
+    // tells ADD at once whether a node is listed.
+    ListNodesWhere(toolkit_, dialog_, ProcessedNodes, nodes_, [this](int node) {
+        return model::Restrained(store_.NodeWorkTable[node], dofCount_);
+    });
     for (int d = 0; d < 3; ++d) {
         toolkit_.SetInteger(dialog_, Directions[d], 2, ui::ITEM_COUNT);
         toolkit_.SetText(dialog_, Directions[d], "Free", FreeItem);
@@ -146,15 +146,16 @@ void RestraintsDialog::OnAdd() {
         context_.Show(Caption, NothingFixed, ui::MessageKind::Error);
         return;
     }
+    model::NodeRecord& record = store_.NodeWorkTable[node];
+    const bool listed = model::Restrained(record, dofCount_);
     for (int d = 0; d < dofCount_; ++d) {
-        store_.NodeWorkTable[node].Restraint[d] = fixed[d] ? 1 : 0;
+        record.Restraint[d] = fixed[d] ? 1 : 0;
     }
-    const std::string nodeText = model::IntegerText(node);
-    if (Listed(nodeText)) {
+    if (listed) {
         return;
     }
     const int formerItems = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
-    toolkit_.SetText(dialog_, ProcessedNodes, nodeText, ui::ADD_ITEM);
+    toolkit_.SetText(dialog_, ProcessedNodes, model::IntegerText(node), ui::ADD_ITEM);
     count_ = formerItems + 1;
     ShowCount(model::DigitCount(store_.General.NodeCount));
 }
@@ -166,31 +167,11 @@ void RestraintsDialog::OnRemove() {
         return;
     }
     std::fill_n(store_.NodeWorkTable[node].Restraint.begin(), dofCount_, 0);
-    ListRestrainedNodes();
+    UnlistNode(toolkit_, dialog_, ProcessedNodes, node);
     count_ = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
     ShowCount(model::DigitCount(store_.General.NodeCount));
     for (int d = 0; d < dofCount_; ++d) {
         toolkit_.SetInteger(dialog_, Directions[d], 0, ui::SELECTION);
-    }
-}
-
-bool RestraintsDialog::Listed(const std::string& nodeText) const {
-    const int items = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
-    for (int item = 1; item <= items; ++item) {
-        if (toolkit_.GetText(dialog_, ProcessedNodes, item) == nodeText) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The support nodes of the working table, in ascending order.
-void RestraintsDialog::ListRestrainedNodes() {
-    toolkit_.SetInteger(dialog_, ProcessedNodes, 0, ui::ITEM_COUNT);
-    for (int node = 1; node <= nodes_; ++node) {
-        if (model::Restrained(store_.NodeWorkTable[node], dofCount_)) {
-            toolkit_.SetText(dialog_, ProcessedNodes, model::IntegerText(node), ui::ADD_ITEM);
-        }
     }
 }
 

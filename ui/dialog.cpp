@@ -109,7 +109,7 @@ bool Dialog::UserSelectItem(int controlId, int item) {
                              control->Template->Kind != ControlKind::ComboBox)) {
         return false;
     }
-    if (item < 1 || item > static_cast<int>(control->Items.size())) {
+    if (!control->Items.Has(item)) {
         return false;
     }
     control->Selected = item;
@@ -120,7 +120,7 @@ bool Dialog::UserSelectItem(int controlId, int item) {
 bool Dialog::UserDoubleClickItem(int controlId, int item) {
     // The first click of a double click has already selected the item.
     ControlState* control = Control(controlId);
-    if (!Usable(control) || item < 1 || item > static_cast<int>(control->Items.size())) {
+    if (!Usable(control) || !control->Items.Has(item)) {
         return false;
     }
     RaiseCallback(controlId, CallbackKind::DoubleClick);

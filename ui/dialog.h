@@ -10,6 +10,7 @@
 
 #include "ui/dialog_template.h"
 #include "ui/image.h"
+#include "ui/item_list.h"
 
 namespace quillon::ui {
 
@@ -51,10 +52,8 @@ struct ControlState {
     bool Checked = false;
     bool Enabled = true;
     bool Visible = true;
-    std::vector<std::string> Items;
+    ItemList Items;
     int Selected = 0;  // 1-based item, 0 = none
-    // Bumped on every change of Items, so a view over a long list knows when to reload.
-    std::uint64_t ItemsRevision = 0;
     ImageHandle Picture;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
 

@@ -16,13 +16,13 @@ bool IsList(const ControlState& control) {
 }
 
 bool HasItem(const ControlState& control, int item) {
-    return item >= 1 && item <= static_cast<int>(control.Items.size());
+    return control.Items.Has(item);
 }
 
-void ReplaceItems(ControlState& control, std::size_t count) {
-    control.Items.assign(count, std::string());
-    control.Selected = 0;
-    ++control.ItemsRevision;
+// The list of a list box or combo box; nothing for other controls.
+ItemList* ListOf(Dialog& dialog, int control) {
+    ControlState* state = dialog.Control(control);
+    return state != nullptr && IsList(*state) ? &state->Items : nullptr;
 }
 
 std::string DecimalText(int value) {
@@ -75,7 +75,8 @@ void DialogToolkit::SetInteger(Dialog& dialog, int control, int value, int selec
         state->Enabled = value != 0;
     } else if (IsList(*state)) {
         if (selector == ITEM_COUNT) {
-            ReplaceItems(*state, value > 0 ? static_cast<std::size_t>(value) : 0);
+            state->Items.Reset(value);
+            state->Selected = 0;
         } else if (selector == DEFAULT || selector == SELECTION || selector == 1) {
             state->Selected = HasItem(*state, value) ? value : 0;
         }
@@ -114,21 +115,37 @@ void DialogToolkit::SetText(Dialog& dialog, int control, std::string_view text, 
         return;
     }
     if (selector == ADD_ITEM) {
-        state->Items.push_back(std::move(value));
-        ++state->ItemsRevision;
+        state->Items.Add(std::move(value));
     } else if (selector >= 1) {
-        if (HasItem(*state, selector)) {
-            state->Items[static_cast<std::size_t>(selector - 1)] = std::move(value);
-            ++state->ItemsRevision;
-        }
+        state->Items.Set(selector, std::move(value));
     } else if (selector == DEFAULT || selector == SELECTION) {
         // Setting the text of a list selects the first item that has it.
-        for (std::size_t i = 0; i < state->Items.size(); ++i) {
-            if (state->Items[i] == value) {
-                state->Selected = static_cast<int>(i + 1);
+        for (int item = 1; item <= state->Items.Count(); ++item) {
+            if (state->Items.Text(item) == value) {
+                state->Selected = item;
                 break;
             }
         }
+    }
+}
+
+void DialogToolkit::SetItemSource(Dialog& dialog, int control, int count,
+                                  ItemList::Source source) const {
+    if (ItemList* items = ListOf(dialog, control)) {
+        items->Produce(count, std::move(source));
+        dialog.Control(control)->Selected = 0;
+    }
+}
+
+void DialogToolkit::RereadItem(Dialog& dialog, int control, int item) const {
+    if (ItemList* items = ListOf(dialog, control)) {
+        items->Reread(item);
+    }
+}
+
+void DialogToolkit::RereadItems(Dialog& dialog, int control) const {
+    if (ItemList* items = ListOf(dialog, control)) {
+        items->RereadAll();
     }
 }
 
@@ -142,7 +159,7 @@ int DialogToolkit::GetInteger(const Dialog& dialog, int control, int selector) c
     }
     if (IsList(*state)) {
         if (selector == ITEM_COUNT) {
-            return static_cast<int>(state->Items.size());
+            return state->Items.Count();
         }
         // One selection at most, so slot 1 is the selected item and later slots are empty.
         if (selector == DEFAULT || selector == SELECTION || selector == 1) {
@@ -178,11 +195,10 @@ std::string DialogToolkit::GetText(const Dialog& dialog, int control, int select
             text = state->Text;
         } else if (selector >= 1) {
             if (HasItem(*state, selector)) {
-                text = model::FirstCharacters(state->Items[static_cast<std::size_t>(selector - 1)],
-                                              ItemTextWidth);
+                text = model::FirstCharacters(state->Items.Text(selector), ItemTextWidth);
             }
         } else if (HasItem(*state, state->Selected)) {
-            text = state->Items[static_cast<std::size_t>(state->Selected - 1)];
+            text = state->Items.Text(state->Selected);
         }
     }
     if (length) {

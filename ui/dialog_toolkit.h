@@ -29,6 +29,16 @@ class DialogToolkit {
     void SetText(Dialog& dialog, int control, std::string_view text, int selector = DEFAULT,
                  std::optional<std::size_t> length = std::nullopt) const;
 
+    // A list's `count` items read from the source when asked, instead of texts set one by one
+    // (which a list of a million nodes could not afford). The selection is cleared. Text
+    // operations keep their meaning: a text set on an item is kept and read instead of the
+    // source's, and ADD_ITEM adds a kept item after the last.
+    void SetItemSource(Dialog& dialog, int control, int count, ItemList::Source source) const;
+    // The source now produces another text for the item, or for any item; a kept text of the
+    // item is dropped.
+    void RereadItem(Dialog& dialog, int control, int item) const;
+    void RereadItems(Dialog& dialog, int control) const;
+
     int GetInteger(const Dialog& dialog, int control, int selector = DEFAULT) const;
     bool GetLogical(const Dialog& dialog, int control, int selector = DEFAULT) const;
     // With a length the text is cut or blank-padded to it, as into a fixed field.

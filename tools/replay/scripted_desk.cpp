@@ -35,18 +35,18 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     view.Visible = control->Visible;
     view.Checked = control->Checked;
     view.Selected = control->Selected;
-    view.Count = static_cast<int>(control->Items.size());
+    view.Count = control->Items.Count();
     bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
     if (!list) {
         view.Text = control->Text;
     } else if (view.Selected >= 1 && view.Selected <= view.Count) {
-        view.Text = control->Items[static_cast<std::size_t>(view.Selected - 1)];
+        view.Text = control->Items.Text(view.Selected);
     }
     return view;
 }
 
 std::string ScriptedDesk::ItemText(int controlId, int item) {
-    return Top().Control(controlId)->Items.at(static_cast<std::size_t>(item - 1));
+    return Top().Control(controlId)->Items.Text(item);
 }
 
 void ScriptedDesk::Type(int controlId, const std::string& text) {

@@ -185,7 +185,6 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
         }
         case ControlKind::ListBox: {
             auto* view = new RecordListView(this);
-            view->setUniformItemSizes(true);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setSelectionMode(QAbstractItemView::SingleSelection);
             // A list made without VSCROLL (one row) shows its item with no scroll bar over it.
@@ -324,14 +323,14 @@ void DialogWindow::RefreshControl(const Entry& entry) {
         }
         case ControlKind::ComboBox: {
             auto* combo = static_cast<QComboBox*>(widget);
-            bool same = combo->count() == static_cast<int>(state.Items.size());
+            bool same = combo->count() == state.Items.Count();
             for (int i = 0; same && i < combo->count(); ++i) {
-                same = combo->itemText(i) == ToQt(state.Items[static_cast<std::size_t>(i)]);
+                same = combo->itemText(i) == ToQt(state.Items.Text(i + 1));
             }
             if (!same) {
                 combo->clear();
-                for (const std::string& item : state.Items) {
-                    combo->addItem(ToQt(item));
+                for (int item = 1; item <= state.Items.Count(); ++item) {
+                    combo->addItem(ToQt(state.Items.Text(item)));
                 }
             }
             combo->setCurrentIndex(state.Selected - 1);

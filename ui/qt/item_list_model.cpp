@@ -7,30 +7,50 @@ int ItemListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shownRows_;
 }
 
-QVariant ItemListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        index.row() >= static_cast<int>(control_.Items.size())) {
+QModelIndex ItemListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || row >= shownRows_) {
         return {};
     }
-    return QString::fromStdString(control_.Items[static_cast<std::size_t>(index.row())]);
+    return createIndex(row, column);
+}
+
+QVariant ItemListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) {
+        return {};
+    }
+    return QString::fromStdString(control_.Items.Text(index.row() + 1));
 }
 
 void ItemListModel::Refresh() {
-    if (revision_ == control_.ItemsRevision) {
+    const ItemList& items = control_.Items;
+    if (revision_ == items.Revision()) {
         return;
     }
-    revision_ = control_.ItemsRevision;
-    const int rows = static_cast<int>(control_.Items.size());
-    if (rows == shownRows_) {
-        // Same length: repaint in place, so the person's scroll position stays.
-        if (rows > 0) {
-            emit dataChanged(index(0, 0), index(rows - 1, 0), {Qt::DisplayRole});
+    const ItemChanges changes = items.ChangesSince(revision_);
+    revision_ = items.Revision();
+    const int rows = items.Count();
+    if (changes.Reload || rows < shownRows_) {
+        beginResetModel();
+        shownRows_ = rows;
+        endResetModel();
+        return;
+    }
+    // Rows already shown repaint in place, so the person's scroll position stays.
+    if (changes.AllTexts && shownRows_ > 0) {
+        emit dataChanged(index(0, 0), index(shownRows_ - 1, 0), {Qt::DisplayRole});
+    } else if (!changes.AllTexts) {
+        for (int item : changes.Items) {
+            if (item <= shownRows_) {
+                const QModelIndex row = index(item - 1, 0);
+                emit dataChanged(row, row, {Qt::DisplayRole});
+            }
         }
-        return;
     }
-    beginResetModel();
-    shownRows_ = rows;
-    endResetModel();
+    if (rows > shownRows_) {
+        beginInsertRows(QModelIndex(), shownRows_, rows - 1);
+        shownRows_ = rows;
+        endInsertRows();
+    }
 }
 
 }  // namespace quillon::ui::qt

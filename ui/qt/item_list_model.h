@@ -13,13 +13,16 @@ class ItemListModel final : public QAbstractListModel {
     ItemListModel(const ControlState& control, QObject* parent)
         : QAbstractListModel(parent),
           control_(control),
-          revision_(control.ItemsRevision),
-          shownRows_(static_cast<int>(control.Items.size())) {}
+          revision_(control.Items.Revision()),
+          shownRows_(control.Items.Count()) {}
 
     int rowCount(const QModelIndex& parent) const override;
+    // The view asks for the index of every row when it lays the rows out, so this one is cheap.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Reloads the view when the record's items changed since the last look.
+    // Tells the view what changed in the record's items since the last look: the rows that
+    // changed, the rows added at the end, or, only when the items were replaced, everything.
     void Refresh();
 
   private:

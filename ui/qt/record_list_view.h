@@ -8,14 +8,21 @@ namespace quillon::ui::qt {
 
 // A list view that tells apart a row the person moved to with the keyboard from the current
 // row Qt sets by itself, for instance when the list merely gets the focus: only the first is a
-// selection by the person.
+// selection by the person. Its rows have one fixed height.
 class RecordListView final : public QListView {
   public:
-    using QListView::QListView;
+    explicit RecordListView(QWidget* parent) : QListView(parent) { setUniformItemSizes(true); }
 
     std::function<void(int row)> OnKeyboardChoice;
 
   protected:
+    // A changed text leaves every row where it was, so only the changed rows are repainted:
+    // QListView would lay out every row again, which costs the whole list per changed item.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         const QModelIndex before = currentIndex();
         QListView::keyPressEvent(event);

@@ -168,6 +168,53 @@ TEST_F(DialogToolkitTest, ListsByItemCountItemTextAddItemAndSelection) {
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 5), "");
 }
 
+// Items from a source read as if each had been set, and every text operation keeps its meaning:
+// a set text is kept over the source's, ADD_ITEM adds after the last, a new count or source
+// replaces all, and the source is asked only for the items read.
+TEST_F(DialogToolkitTest, ItemsFromASourceKeepEveryTextOperation) {
+    std::vector<int> asked;
+    const auto source = [&](int item) {
+        asked.push_back(item);
+        return "n" + std::to_string(item);
+    };
+    toolkit_.SetItemSource(dialog_, 20, 1'000'000, source);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, ITEM_COUNT), 1'000'000);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 999'999), "n999999");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1'000'001), "");
+    EXPECT_EQ(asked, std::vector<int>{999'999});
+
+    ASSERT_TRUE(dialog_.UserSelectItem(20, 7));
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, SELECTION), "n7");
+    toolkit_.SetText(dialog_, 20, "7 +", 7);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, SELECTION), "7 +");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "n8");
+    toolkit_.SetText(dialog_, 20, "last", ADD_ITEM);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, ITEM_COUNT), 1'000'001);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1'000'001), "last");
+    toolkit_.SetText(dialog_, 20, "n3");
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, SELECTION), 3) << "the default text selects";
+
+    // Rereading drops the kept text of an item, or of all.
+    toolkit_.SetText(dialog_, 20, "8 +", 8);
+    toolkit_.RereadItem(dialog_, 20, 7);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 7), "n7");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "8 +");
+    toolkit_.RereadItems(dialog_, 20);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "n8");
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1'000'001), "")
+        << "an added item is none of the source's";
+    EXPECT_EQ(asked.back(), 8);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, SELECTION), 3) << "rereading keeps the selection";
+
+    toolkit_.SetInteger(dialog_, 20, 2, ITEM_COUNT);
+    EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, SELECTION), 0);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1), "") << "a new count drops the source";
+    // Only lists take a source.
+    toolkit_.SetItemSource(dialog_, 10, 3, source);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 10, 1), "");
+}
+
 TEST_F(DialogToolkitTest, TextsAreCutOnTheWayInAndPaddedOnTheWayOut) {
     toolkit_.SetText(dialog_, 10, "abcdef", DEFAULT, 4);
     EXPECT_EQ(toolkit_.GetText(dialog_, 10), "abcd");

@@ -1,0 +1,41 @@
+#include "dialogs/list_items.h"
+
+#include <algorithm>
+
+#include "model/number_text.h"
+
+namespace quillon::dialogs {
+
+void ListNumbers(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list, int count) {
+    toolkit.SetItemSource(dialog, list, count, [](int item) { return model::IntegerText(item); });
+}
+
+void ListNodes(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list,
+               std::span<const int> nodes) {
+    toolkit.SetInteger(dialog, list, 0, ui::ITEM_COUNT);
+    for (int node : nodes) {
+        toolkit.SetText(dialog, list, model::IntegerText(node), ui::ADD_ITEM);
+    }
+}
+
+void UnlistNode(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list, int node) {
+    const int items = toolkit.GetInteger(dialog, list, ui::ITEM_COUNT);
+    std::vector<int> kept;
+    kept.reserve(static_cast<std::size_t>(items));
+    for (int item = 1; item <= items; ++item) {
+        const auto listed = model::TextToInteger(toolkit.GetText(dialog, list, item));
+        if (listed != node) {
+            kept.push_back(static_cast<int>(listed));
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    ListNodes(toolkit, dialog, list, kept);
+}
+
+void SavedMarks::Save(int last) {
+    savedThrough_ = std::max(savedThrough_, last);
+    incomplete_.resize(static_cast<std::size_t>(savedThrough_) + 1);
+    std::fill_n(incomplete_.begin(), std::max(last, 0) + 1, false);
+}
+
+}  // namespace quillon::dialogs

@@ -1,0 +1,94 @@
+#include "files/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/unit/support/scratch_folder.h"
+
+namespace quillon::files {
+namespace {
+
+// Every line found, whole, after finding in slices of `slice` bytes.
+std::vector<std::string> AllLines(TextLines& lines, std::size_t slice) {
+    while (lines.FindMore(slice)) {
+    }
+    std::vector<std::string> all;
+    for (std::size_t line = 0; line < lines.Count(); ++line) {
+        all.push_back(lines.Line(line, 0, std::string::npos));
+    }
+    return all;
+}
+
+// The lines of a file of that content, none found yet.
+TextLines LinesOf(const test::ScratchFolder& folder, std::string_view content) {
+    test::Put(folder / "text.dat", content);
+    std::optional<TextLines> lines = TextLines::Open(folder / "text.dat");
+    EXPECT_TRUE(lines);
+    return std::move(lines).value();
+}
+
+TEST(TextLines, FindsLinesWithEitherLineEndInAnySlices) {
+    struct Case {
+        std::string Content;
+        std::vector<std::string> Lines;
+        std::size_t Longest;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, 0},
+        {"\n", {""}, 0},
+        {"one\ntwo\n", {"one", "two"}, 3},
+        {"no final end", {"no final end"}, 12},
+        {"crlf\r\nlines\r\n", {"crlf", "lines"}, 6},
+        {"crlf\r\nlast", {"crlf", "last"}, 5},
+        {"\r\n\r\n", {"", ""}, 1},
+        // A CR alone is no line end, nor is one at the end of the file.
+        {"a\rb\nend\r", {"a\rb", "end\r"}, 4},
+        {std::string(70000, 'x') + "\r\nshort", {std::string(70000, 'x'), "short"}, 70001},
+    };
+    const test::ScratchFolder folder;
+    for (const Case& c : cases) {
+        for (const std::size_t slice : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
+            TextLines lines = LinesOf(folder, c.Content);
+            EXPECT_EQ(AllLines(lines, slice), c.Lines)
+                << '"' << c.Content.substr(0, 20) << "\" in slices of " << slice;
+            EXPECT_EQ(lines.Longest(), c.Longest);
+        }
+    }
+}
+
+TEST(TextLines, ReadsAPartOfALineAndNothingPastTheLinesFound) {
+    const test::ScratchFolder folder;
+    TextLines lines = LinesOf(folder, "0123456789\r\nsecond\r\nthird");
+    EXPECT_TRUE(lines.FindMore(14));
+    EXPECT_EQ(lines.Count(), 1u);
+    EXPECT_EQ(lines.Line(1, 0, 10), "");
+    EXPECT_EQ(lines.Line(0, 3, 4), "3456");
+    // A window that reaches the line's end leaves its CR out; one that stops before keeps all.
+    EXPECT_EQ(lines.Line(0, 8, 10), "89");
+    EXPECT_EQ(lines.Line(0, 10, 10), "");
+    EXPECT_EQ(lines.Line(0, 20, 10), "");
+    EXPECT_FALSE(lines.FindMore(100));
+    EXPECT_TRUE(lines.AllFound());
+    EXPECT_EQ(lines.Count(), 3u);
+    EXPECT_EQ(lines.Line(2, 1, 100), "hird");
+}
+
+TEST(TextLines, AFileThatShrinksOrIsNoRegularFileGivesNoLinesAndNoFault) {
+    const test::ScratchFolder folder;
+    TextLines lines = LinesOf(folder, "first line\nsecond line\nthird line\n");
+    EXPECT_FALSE(lines.FindMore(1000));
+    test::Put(folder / "text.dat", "first");
+    EXPECT_EQ(lines.Line(0, 0, 100), "first");
+    EXPECT_EQ(lines.Line(1, 0, 100), "");
+    EXPECT_EQ(lines.Line(2, 0, 100), "");
+
+    for (const auto& other : folder.NotRegularFiles()) {
+        EXPECT_FALSE(TextLines::Open(other)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace quillon::files
