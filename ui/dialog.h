@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "ui/dialog_template.h"
+#include "ui/drawing.h"
 #include "ui/image.h"
 
 namespace quillon::ui {
@@ -56,6 +58,9 @@ struct ControlState {
     // Bumped on every change of Items, so a view over a long list knows when to reload.
     std::uint64_t ItemsRevision = 0;
     ImageHandle Picture;
+    // What a drawing control shows. It is replaced whole, never changed in place, so a view
+    // knows a new drawing by its address.
+    std::shared_ptr<const Drawing> Figure;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
 
     const Callback* FindCallback(CallbackKind kind) const;

@@ -1,7 +1,9 @@
 #include "ui/dialog_toolkit.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/utf8_text.h"
 #include "ui/field_text.h"
@@ -129,6 +131,13 @@ void DialogToolkit::SetText(Dialog& dialog, int control, std::string_view text, 
                 break;
             }
         }
+    }
+}
+
+void DialogToolkit::SetDrawing(Dialog& dialog, int control, Drawing drawing) const {
+    ControlState* state = dialog.Control(control);
+    if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
+        state->Figure = std::make_shared<const Drawing>(std::move(drawing));
     }
 }
 

@@ -29,6 +29,9 @@ class DialogToolkit {
     void SetText(Dialog& dialog, int control, std::string_view text, int selector = DEFAULT,
                  std::optional<std::size_t> length = std::nullopt) const;
 
+    // The picture of a drawing control; like every setter it raises no callback.
+    void SetDrawing(Dialog& dialog, int control, Drawing drawing) const;
+
     int GetInteger(const Dialog& dialog, int control, int selector = DEFAULT) const;
     bool GetLogical(const Dialog& dialog, int control, int selector = DEFAULT) const;
     // With a length the text is cut or blank-padded to it, as into a fixed field.
