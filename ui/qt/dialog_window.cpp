@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/qt/drawing_widget.h"
 #include "ui/qt/item_list_model.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/record_list_view.h"
@@ -67,17 +68,27 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), d
     const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     unitX_ = metrics.horizontalAdvance(alphabet) / 52.0 / 4.0;
     unitY_ = metrics.height() / 8.0;
-    setFixedSize(static_cast<int>(dialog.Template().Width * unitX_ + 0.5),
-                 static_cast<int>(dialog.Template().Height * unitY_ + 0.5));
+    const QSize templateSize(static_cast<int>(dialog.Template().Width * unitX_ + 0.5),
+                             static_cast<int>(dialog.Template().Height * unitY_ + 0.5));
+    if (dialog.Template().Resizable) {
+        setMinimumSize(templateSize);
+        resize(templateSize);
+    } else {
+        setFixedSize(templateSize);
+    }
     Build();
     RefreshFromRecord();
 }
 
-void DialogWindow::Place(QWidget* widget, const ControlTemplate& layout) const {
+void DialogWindow::Place(QWidget* widget, const ControlTemplate& layout, QSize grown) const {
     int x = static_cast<int>(layout.X * unitX_ + 0.5);
     int y = static_cast<int>(layout.Y * unitY_ + 0.5);
     int width = static_cast<int>(layout.Width * unitX_ + 0.5);
     int height = static_cast<int>(layout.Height * unitY_ + 0.5);
+    x += layout.MovesAcross ? grown.width() : 0;
+    y += layout.MovesDown ? grown.height() : 0;
+    width += layout.GrowsAcross ? grown.width() : 0;
+    height += layout.GrowsDown ? grown.height() : 0;
     if (layout.Kind == ControlKind::ComboBox) {
         // The template height of a drop-down list includes its open list; the box itself is
         // one line high.
@@ -90,7 +101,7 @@ void DialogWindow::Build() {
     for (ControlState& control : dialog_.Controls()) {
         QWidget* widget = MakeWidget(control);
         widget->setProperty("controlId", control.Template->Id);
-        Place(widget, *control.Template);
+        Place(widget, *control.Template, QSize());
         ItemListModel* model = nullptr;
         if (auto* view = qobject_cast<QListView*>(widget)) {
             model = static_cast<ItemListModel*>(view->model());
@@ -211,6 +222,8 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             };
             return view;
         }
+        case ControlKind::Drawing:
+            return new DrawingWidget(this);
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(this);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
@@ -240,6 +253,18 @@ void DialogWindow::showEvent(QShowEvent* event) {
         auto* view = qobject_cast<QListView*>(entry.Widget);
         if (view != nullptr && view->selectionModel()->currentIndex().isValid()) {
             view->scrollTo(view->selectionModel()->currentIndex());
+        }
+    }
+}
+
+// The controls that follow the window's right or bottom edge keep their distance to it.
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize grown = size() - minimumSize();
+    for (const Entry& entry : entries_) {
+        const ControlTemplate& layout = *entry.State->Template;
+        if (layout.GrowsAcross || layout.GrowsDown || layout.MovesAcross || layout.MovesDown) {
+            Place(entry.Widget, layout, grown);
         }
     }
 }
@@ -337,6 +362,9 @@ void DialogWindow::RefreshControl(const Entry& entry) {
             combo->setCurrentIndex(state.Selected - 1);
             break;
         }
+        case ControlKind::Drawing:
+            static_cast<DrawingWidget*>(widget)->Show(state.Figure);
+            break;
     }
 }
 
