@@ -1,9 +1,8 @@
 #include "app/file_commands.h"
 
-#include "app/available_memory.h"
+#include "app/geometry_file_load.h"
 #include "app/main_dialog.h"
 #include "app/messages.h"
-#include "app/table_preparation.h"
 #include "files/regular_file.h"
 #include "geometry_file/reader.h"
 #include "geometry_file/writer.h"
@@ -43,21 +42,12 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
 
 namespace {
 
-// Counts the main dialog would refuse are refused by a load too, before any table is made.
-bool CountsFit(const model::GeneralData& counts) {
-    model::ProblemStore sized;
-    sized.General = counts;
-    return CountsInRange(counts) && FitsInMemory(PreparationBytes(sized), AvailableMemory());
-}
-
 std::optional<geometry_file::LoadedProblem> ReadFile(const std::filesystem::path& path) {
     const files::Descriptor file = files::OpenRegularFile(path, files::Access::Read);
     if (!file) {
         return std::nullopt;
     }
-    geometry_file::LineReader lines(
-        [&file](char* into, std::size_t size) { return files::ReadSome(file, into, size); });
-    return geometry_file::ReadGeometryFile(lines, CountsFit);
+    return ReadOpenGeometryFile(file);
 }
 
 std::optional<std::string> ChooseOldFile(ApplicationContext& context) {

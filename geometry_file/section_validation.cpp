@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry_file/section_judgement.h"
 #include "geometry_file/writer.h"
 #include "model/record_checks.h"
 
@@ -10,44 +11,49 @@ namespace {
 
 using model::ProblemStore;
 
-int CompleteCoordinates(const ProblemStore& store) {
+// Counts the records 1..last that pass `complete`, and tells `gap` every record 1..count that
+// does not, those beyond `last` included. One walk serves the verdict and the gap list.
+template <class Complete>
+int CountComplete(int last, int count, RecordGap kind, const RecordGapSink& gap,
+                  Complete complete) {
+    int passed = 0;
+    for (int i = 1; i <= std::max(last, count); ++i) {
+        if (i <= last && complete(i)) {
+            ++passed;
+        } else if (i <= count && gap) {
+            gap(kind, i);
+        }
+    }
+    return passed;
+}
+
+int CompleteCoordinates(const ProblemStore& store, const RecordGapSink& gap) {
     const int dofCount = DofCount(store.General);
-    const int last = LastIndexWithin(store.CoordinatesMark, store.NodeTable);
-    int count = 0;
-    for (int i = 1; i <= last; ++i) {
-        count += CoordinatesComplete(store.NodeTable[i], dofCount) ? 1 : 0;
-    }
-    return count;
+    return CountComplete(LastIndexWithin(store.CoordinatesMark, store.NodeTable),
+                         store.General.NodeCount, RecordGap::NodeWithoutCoordinates, gap,
+                         [&](int i) { return CoordinatesComplete(store.NodeTable[i], dofCount); });
 }
 
-int CompleteNodeTopology(const ProblemStore& store) {
+int CompleteNodeTopology(const ProblemStore& store, const RecordGapSink& gap) {
     const int ways = WaysWalked(store.General);
-    const int last = LastIndexWithin(store.NodeTopologyMark, store.NodeTable);
-    int count = 0;
-    for (int i = 1; i <= last; ++i) {
-        count += WaysValid(store.NodeTable[i], ways, store.General.ElementCount) ? 1 : 0;
-    }
-    return count;
+    return CountComplete(LastIndexWithin(JudgedTopologyMark(store), store.NodeTable),
+                         store.General.NodeCount, RecordGap::NodeWaysNotGiven, gap, [&](int i) {
+                             return WaysValid(store.NodeTable[i], ways, store.General.ElementCount);
+                         });
 }
 
-int CompleteElementTopology(const ProblemStore& store) {
-    const int last = LastIndexWithin(store.ElementTopologyMark, store.ElementTable);
-    int count = 0;
-    for (int i = 1; i <= last; ++i) {
-        count += EndNodesGiven(store.ElementTable[i], store.General.NodeCount) ? 1 : 0;
-    }
-    return count;
+int CompleteElementTopology(const ProblemStore& store, const RecordGapSink& gap) {
+    return CountComplete(
+        LastIndexWithin(JudgedTopologyMark(store), store.ElementTable), store.General.ElementCount,
+        RecordGap::ElementWithoutEndNodes, gap,
+        [&](int i) { return EndNodesGiven(store.ElementTable[i], store.General.NodeCount); });
 }
 
-// Only the total is compared, so overlapping or missing ranges that add up still pass. A row
-// with no elements named is not in the file, so it covers nothing.
+// Only the total is compared, so overlapping or missing ranges that add up still pass.
 std::int64_t ElementsInGroups(const ProblemStore& store) {
-    const int last = LastIndexWithin(store.ElementGroupCount, store.ElementTable);
     std::int64_t total = 0;
-    for (int k = 1; k <= last; ++k) {
-        const model::ElementRecord& row = store.ElementTable[k];
-        total += GroupGiven(row) ? ElementsInGroup(row) : 0;
-    }
+    ForEachGroupRow(
+        store, [&total](int, const model::ElementRecord& row) { total += ElementsInGroup(row); });
     return total;
 }
 
@@ -67,27 +73,54 @@ int LargestMaterialIndex(const ProblemStore& store) {
 
 }  // namespace
 
-SectionErrors ValidateSections(ProblemStore& store) {
+int JudgedTopologyMark(const ProblemStore& store) {
     const model::GeneralData& general = store.General;
-    SectionErrors errors;
-    errors.Coordinates = CompleteCoordinates(store) != general.NodeCount;
     if (general.TopologyInput == 0) {
         // A loaded end-nodes file had its ways derived for every node.
-        if (general.LoadedTopologyInput != 0) {
-            store.NodeTopologyMark = general.NodeCount;
-        }
-        errors.NodeTopology = CompleteNodeTopology(store) != general.NodeCount;
-    } else {
-        // The end nodes themselves are what the end-nodes dialog edits, so they are taken as
-        // they stand: deriving them again from the ways would bring back earlier values.
-        if (general.LoadedTopologyInput != 0) {
-            store.ElementTopologyMark = general.ElementCount;
-        }
-        errors.ElementTopology = CompleteElementTopology(store) != general.ElementCount;
+        return general.LoadedTopologyInput != 0 ? general.NodeCount : store.NodeTopologyMark;
     }
-    errors.ElementData = ElementsInGroups(store) != general.ElementCount;
-    errors.Materials = LargestMaterialIndex(store) != general.ElementCount;
-    return errors;
+    // The end nodes themselves are what the end-nodes dialog edits, so they are taken as they
+    // stand: deriving them again from the ways would bring back earlier values.
+    return general.LoadedTopologyInput != 0 ? general.ElementCount : store.ElementTopologyMark;
+}
+
+void ForEachGroupRow(const ProblemStore& store,
+                     const std::function<void(int row, const model::ElementRecord&)>& visit) {
+    const int last = LastIndexWithin(store.ElementGroupCount, store.ElementTable);
+    for (int k = 1; k <= last; ++k) {
+        if (GroupGiven(store.ElementTable[k])) {
+            visit(k, store.ElementTable[k]);
+        }
+    }
+}
+
+SectionJudgement JudgeSections(const ProblemStore& store, const RecordGapSink& gap) {
+    const model::GeneralData& general = store.General;
+    SectionJudgement judged;
+    judged.CompleteCoordinates = CompleteCoordinates(store, gap);
+    judged.Errors.Coordinates = judged.CompleteCoordinates != general.NodeCount;
+    if (general.TopologyInput == 0) {
+        judged.CompleteTopology = CompleteNodeTopology(store, gap);
+        judged.Errors.NodeTopology = judged.CompleteTopology != general.NodeCount;
+    } else {
+        judged.CompleteTopology = CompleteElementTopology(store, gap);
+        judged.Errors.ElementTopology = judged.CompleteTopology != general.ElementCount;
+    }
+    judged.ElementsInGroups = ElementsInGroups(store);
+    judged.Errors.ElementData = judged.ElementsInGroups != general.ElementCount;
+    judged.LargestMaterialIndex = LargestMaterialIndex(store);
+    judged.Errors.Materials = judged.LargestMaterialIndex != general.ElementCount;
+    return judged;
+}
+
+SectionErrors ValidateSections(ProblemStore& store) {
+    // The marks are set as judged, so that the file holds the records the judgement counted.
+    if (store.General.TopologyInput == 0) {
+        store.NodeTopologyMark = JudgedTopologyMark(store);
+    } else {
+        store.ElementTopologyMark = JudgedTopologyMark(store);
+    }
+    return JudgeSections(store).Errors;
 }
 
 }  // namespace quillon::geometry_file

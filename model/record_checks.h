@@ -127,11 +127,14 @@ inline bool MaterialComplete(const MaterialRecord& material) {
            std::all_of(material.TensionSigma.begin(), material.TensionSigma.end(), given);
 }
 
-// Elements a group row stands for; GroupTo 0 is the single element GroupFrom. Wide, so that
-// absurd ranges cannot overflow.
+// The last element of a group row: GroupTo 0 is the single element GroupFrom.
+inline int LastElementOfGroup(const ElementRecord& row) {
+    return row.GroupTo != 0 ? row.GroupTo : row.GroupFrom;
+}
+
+// Elements a group row stands for. Wide, so that absurd ranges cannot overflow.
 inline std::int64_t ElementsInGroup(const ElementRecord& row) {
-    const std::int64_t last = row.GroupTo != 0 ? row.GroupTo : row.GroupFrom;
-    return last - row.GroupFrom + 1;
+    return std::int64_t{LastElementOfGroup(row)} - row.GroupFrom + 1;
 }
 
 }  // namespace quillon::model

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folders=()
-for folder in files model geometry_file ui dialogs app resources tools tests bench; do
+for folder in files model geometry_file preview ui dialogs app resources tools tests bench; do
     [ -d "$folder" ] && folders+=("$folder")
 done
 find "${folders[@]}" \( -name '*.cpp' -o -name '*.h' \) -print0 |

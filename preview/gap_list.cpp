@@ -1,0 +1,61 @@
+#include "preview/gap_list.h"
+
+#include <cstddef>
+
+#include "model/number_text.h"
+
+namespace quillon::preview {
+namespace {
+
+using model::IntegerText;
+
+// "Node 4 has no coordinates", "Nodes 4 to 9 have no coordinates".
+std::string RecordText(GapKind kind, int first, int last) {
+    const bool one = first == last;
+    const std::string numbers =
+        one ? IntegerText(first) : IntegerText(first) + " to " + IntegerText(last);
+    const std::string node = (one ? "Node " : "Nodes ") + numbers;
+    const std::string element = (one ? "Element " : "Elements ") + numbers;
+    const std::string has = one ? " has " : " have ";
+    const std::string is = one ? " is " : " are ";
+    switch (kind) {
+        case GapKind::NodeWithoutCoordinates:
+            return node + has + "no coordinates";
+        case GapKind::NodeWaysNotGiven:
+            return node + has + "incident elements missing or out of range";
+        case GapKind::ElementWithoutEndNodes:
+            return element + has + "an end node missing or out of range";
+        case GapKind::ElementNodeWithoutCoordinates:
+            return element + has + "an end node without coordinates";
+        case GapKind::ElementInNoGroup:
+            return element + is + "in no element group";
+        case GapKind::ElementBeyondMaterials:
+            return element + is + "beyond the largest maximum element index of the materials";
+        case GapKind::SectionInError:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void GapList::AddRecords(GapKind kind, const std::vector<char>& flags) {
+    const int size = static_cast<int>(flags.size());
+    for (int i = 1; i < size; ++i) {
+        if (!flags[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        int last = i;
+        while (last + 1 < size && flags[static_cast<std::size_t>(last) + 1]) {
+            ++last;
+        }
+        gaps_.push_back({kind, i, last, 0, RecordText(kind, i, last)});
+        i = last;
+    }
+}
+
+void GapList::AddSection(std::string text) {
+    gaps_.push_back({GapKind::SectionInError, 0, 0, 0, std::move(text)});
+}
+
+}  // namespace quillon::preview

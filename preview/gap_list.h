@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "preview/preview.h"
+
+namespace quillon::preview {
+
+// The gaps in the order they are added, consecutive nodes or elements of one kind joined into a
+// run so that a problem of many missing records lists them in a few lines.
+class GapList {
+  public:
+    // Adds every index i of 1..size-1 with flags[i] set as a gap of this kind.
+    void AddRecords(GapKind kind, const std::vector<char>& flags);
+    void AddSection(std::string text);
+    std::vector<Gap> Take() { return std::move(gaps_); }
+
+  private:
+    std::vector<Gap> gaps_;
+};
+
+}  // namespace quillon::preview

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/problem_store.h"
+#include "ui/drawing.h"
+
+namespace quillon::preview {
+
+// What keeps the problem from being written whole, by node, element or section.
+enum class GapKind {
+    NodeWithoutCoordinates,
+    NodeWaysNotGiven,        // incident elements: a way not given or naming no element
+    ElementWithoutEndNodes,  // an end node missing or naming no node
+    ElementNodeWithoutCoordinates,
+    ElementInNoGroup,
+    ElementBeyondMaterials,  // past the largest maximum element index of the materials
+    SectionInError,          // a section the file's error block lists
+};
+
+// One gap, or a run of consecutive nodes or elements with the same gap.
+struct Gap {
+    GapKind Kind = GapKind::SectionInError;
+    int First = 0;  // the node or element numbers First..Last; 0 for a section
+    int Last = 0;
+    int Line = 0;      // the line of a file it was found on; 0 where no line applies
+    std::string Text;  // English, one line
+    bool operator==(const Gap&) const = default;
+};
+
+struct Preview {
+    ui::Drawing Picture;
+    std::vector<Gap> Gaps;
+};
+
+// The committed problem as a picture, with its gaps listed and marked: nodes at their
+// coordinates, bars coloured by element group (dashed where no group covers them), restraints,
+// springs, and a ring on what is incomplete. Reads the committed tables only and changes nothing.
+// Linear in nodes and elements.
+Preview BuildPreview(const model::ProblemStore& store);
+
+}  // namespace quillon::preview

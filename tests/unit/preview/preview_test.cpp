@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/topology_conversion.h"
+#include "preview/palette.h"
+#include "preview/preview.h"
+
+namespace quillon::preview {
+namespace {
+
+using model::ElementRecord;
+using model::MaterialRecord;
+using model::NodeRecord;
+using model::OneBasedTable;
+using model::ProblemStore;
+
+// A small bridge given by end nodes: a deck 1-2-3 under a top node 4, pinned at 1, on a roller at
+// 3, with a spring under 2; two groups and one material. Complete.
+ProblemStore Bridge() {
+    ProblemStore store;
+    store.General.NodeCount = 4;
+    store.General.ElementCount = 5;
+    store.General.DofPerNode = 2;
+    store.General.TopologyInput = 1;
+    store.NodeTable = OneBasedTable<NodeRecord>(4);
+    const float xy[4][2] = {{0, 0}, {4, 0}, {8, 0}, {4, 3}};
+    for (int n = 1; n <= 4; ++n) {
+        store.NodeTable[n].Coordinate = {xy[n - 1][0], xy[n - 1][1], model::NotGiven};
+    }
+    store.NodeTable[1].Restraint = {1, 1, 0};
+    store.NodeTable[3].Restraint = {0, 1, 0};
+    store.NodeTable[2].ElasticConstant = {0, 500, 0};
+    store.CoordinatesMark = 4;
+    store.ElementTable = OneBasedTable<ElementRecord>(5);
+    const int ends[5][2] = {{1, 2}, {2, 3}, {1, 4}, {4, 3}, {2, 4}};
+    for (int e = 1; e <= 5; ++e) {
+        store.ElementTable[e].LeftNode = ends[e - 1][0];
+        store.ElementTable[e].RightNode = ends[e - 1][1];
+    }
+    store.ElementTopologyMark = 5;
+    store.ElementTable[1] = {
+        .LeftNode = 1, .RightNode = 2, .GroupFrom = 1, .GroupTo = 2, .Area = 0.005f};
+    store.ElementTable[2] = {
+        .LeftNode = 2, .RightNode = 3, .GroupFrom = 3, .GroupTo = 5, .Area = 0.004f};
+    store.ElementGroupCount = 2;
+    store.MaterialTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
+    store.MaterialTable[1].MaxElementIndex = 5;
+    store.MaterialMark = 1;
+    store.Units = {"m", "m2", "kN"};
+    return store;
+}
+
+std::string PointText(const ui::Point& p) {
+    std::ostringstream text;
+    text << p.X << ' ' << p.Y << ' ' << p.Z;
+    return text.str();
+}
+
+std::string SegmentText(const ui::Segment& s) {
+    return PointText(s.From) + " - " + PointText(s.To) +
+           (s.Style == ui::LineStyle::Dashed ? " dashed" : "");
+}
+
+std::vector<std::string> Segments(const ui::Drawing& picture) {
+    std::vector<std::string> texts;
+    for (const ui::Segment& s : picture.Segments) {
+        texts.push_back(SegmentText(s));
+    }
+    return texts;
+}
+
+std::vector<std::string> SymbolsOf(const ui::Drawing& picture, ui::SymbolKind kind) {
+    std::vector<std::string> texts;
+    for (const ui::Symbol& s : picture.Symbols) {
+        if (s.Kind == kind) {
+            texts.push_back(PointText(s.At) +
+                            (s.Direction == ui::Point{} ? "" : " along " + PointText(s.Direction)));
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> LabelsOf(const ui::Drawing& picture) {
+    std::vector<std::string> texts;
+    for (const ui::Label& label : picture.Labels) {
+        texts.push_back(label.Text + " at " + PointText(label.At) +
+                        (label.Detail ? "" : " always"));
+    }
+    return texts;
+}
+
+const std::vector<std::string> BridgeBars = {"0 0 0 - 4 0 0", "4 0 0 - 8 0 0", "0 0 0 - 4 3 0",
+                                             "4 3 0 - 8 0 0", "4 0 0 - 4 3 0"};
+
+TEST(BuildPreview, ACompleteBridgeGivesItsBarsSupportsSpringsAndLabelsAndNoGap) {
+    const Preview preview = BuildPreview(Bridge());
+    const ui::Drawing& picture = preview.Picture;
+    EXPECT_TRUE(preview.Gaps.empty());
+    EXPECT_FALSE(picture.ThreeDimensional);
+    EXPECT_EQ(Segments(picture), BridgeBars);
+    const std::vector<ui::Colour> inks = {GroupPalette[0], GroupPalette[0], GroupPalette[1],
+                                          GroupPalette[1], GroupPalette[1]};
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        EXPECT_EQ(picture.Segments[i].Ink, inks[i]) << "bar " << i + 1;
+    }
+    using enum ui::SymbolKind;
+    EXPECT_EQ(SymbolsOf(picture, Node),
+              (std::vector<std::string>{"0 0 0", "4 0 0", "8 0 0", "4 3 0"}));
+    EXPECT_EQ(SymbolsOf(picture, Pin), (std::vector<std::string>{"0 0 0"}));
+    EXPECT_EQ(SymbolsOf(picture, Roller), (std::vector<std::string>{"8 0 0 along 1 0 0"}));
+    EXPECT_EQ(SymbolsOf(picture, Spring), (std::vector<std::string>{"4 0 0 along 0 1 0"}));
+    EXPECT_TRUE(SymbolsOf(picture, Gap).empty());
+    EXPECT_EQ(LabelsOf(picture),
+              (std::vector<std::string>{"1 at 0 0 0", "2 at 4 0 0", "3 at 8 0 0", "4 at 4 3 0"}));
+    ASSERT_EQ(picture.Legend.size(), 2u);
+    EXPECT_EQ(picture.Legend[0].Text, "Elements 1 to 2: area 5.E-03 m2");
+    EXPECT_EQ(picture.Legend[0].Ink, GroupPalette[0]);
+    EXPECT_EQ(picture.Legend[1].Text, "Elements 3 to 5: area 4.E-03 m2");
+    EXPECT_EQ(picture.Legend[1].Ink, GroupPalette[1]);
+    EXPECT_EQ(picture.CornerNote, "Lengths in m");
+    // The median of the bars 4, 4, 5, 5 and 3.
+    EXPECT_DOUBLE_EQ(picture.DetailLength, 4);
+}
+
+// The bridge with node 4 unplaced, element 5 without its right node, elements 2 and 5 in no
+// group and the materials reaching element 4 only.
+ProblemStore IncompleteBridge() {
+    ProblemStore store = Bridge();
+    store.NodeTable[4].Coordinate[0] = model::NotGiven;
+    store.ElementTable[5].RightNode = -1;
+    store.ElementTable[1].GroupTo = 0;
+    store.ElementTable[2].GroupTo = 4;
+    store.MaterialTable[1].MaxElementIndex = 4;
+    return store;
+}
+
+TEST(BuildPreview, AnIncompleteProblemListsExactlyItsGapsAndMarksThem) {
+    const Preview preview = BuildPreview(IncompleteBridge());
+    using enum GapKind;
+    const std::vector<Gap> expected = {
+        {NodeWithoutCoordinates, 4, 4, 0, "Node 4 has no coordinates"},
+        {SectionInError, 0, 0, 0,
+         "Node&Coordinates section in error: 3 of 4 nodes have complete coordinates"},
+        {ElementWithoutEndNodes, 5, 5, 0, "Element 5 has an end node missing or out of range"},
+        {ElementNodeWithoutCoordinates, 3, 4, 0,
+         "Elements 3 to 4 have an end node without coordinates"},
+        {SectionInError, 0, 0, 0,
+         "Element&Topology section in error: 4 of 5 elements have both end nodes"},
+        {ElementInNoGroup, 2, 2, 0, "Element 2 is in no element group"},
+        {ElementInNoGroup, 5, 5, 0, "Element 5 is in no element group"},
+        {SectionInError, 0, 0, 0,
+         "Element_Data section in error: the element groups add up to 3 elements, not 5"},
+        {ElementBeyondMaterials, 5, 5, 0,
+         "Element 5 is beyond the largest maximum element index of the materials"},
+        {SectionInError, 0, 0, 0,
+         "Materials section in error: the largest maximum element index is 4, not 5"},
+    };
+    EXPECT_EQ(preview.Gaps, expected);
+
+    const ui::Drawing& picture = preview.Picture;
+    // Element 2 has no group and is drawn dashed; 3 and 4 lead to the unplaced node.
+    EXPECT_EQ(Segments(picture),
+              (std::vector<std::string>{"0 0 0 - 4 0 0", "4 0 0 - 8 0 0 dashed"}));
+    EXPECT_EQ(picture.Segments[1].Ink, NoGroupInk);
+    // Rings: the middle of element 2, and the placed ends of elements 3 and 4.
+    EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Gap),
+              (std::vector<std::string>{"6 0 0", "0 0 0", "8 0 0"}));
+    EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Node),
+              (std::vector<std::string>{"0 0 0", "4 0 0", "8 0 0"}));
+    ASSERT_EQ(picture.Legend.size(), 3u);
+    EXPECT_EQ(picture.Legend[0].Text, "Element 1: area 5.E-03 m2");
+    EXPECT_EQ(picture.Legend[2].Text, "In no element group (dashed)");
+}
+
+// The bridge given by incident elements, its element table holding stale end nodes.
+ProblemStore IncidentBridge() {
+    ProblemStore store = Bridge();
+    model::DeriveWays(store);
+    store.General.TopologyInput = 0;
+    store.NodeTopologyMark = 4;
+    for (ElementRecord& element : store.ElementTable) {
+        element.LeftNode = 3;
+        element.RightNode = 3;
+    }
+    return store;
+}
+
+TEST(BuildPreview, IncidentElementsGiveTheSameBarsAsEndNodesAndChangeNothing) {
+    const ProblemStore store = IncidentBridge();
+    const ProblemStore before = store;
+    const Preview preview = BuildPreview(store);
+    EXPECT_EQ(Segments(preview.Picture), BridgeBars);
+    EXPECT_TRUE(preview.Gaps.empty());
+    EXPECT_EQ(store.NodeTable, before.NodeTable);
+    EXPECT_EQ(store.ElementTable, before.ElementTable);
+    EXPECT_EQ(store.NodeTopologyMark, before.NodeTopologyMark);
+    EXPECT_EQ(store.ElementTopologyMark, before.ElementTopologyMark);
+}
+
+TEST(BuildPreview, AnElementNamedOnOneSideOfTheWaysOnlyHasNoEndNodes) {
+    ProblemStore store = IncidentBridge();
+    // Element 5 leaves node 2; without that way it only arrives at node 4.
+    for (model::Way& way : store.NodeTable[2].Ways) {
+        if (way.RightElement == 5) {
+            way.RightElement = 0;
+        }
+    }
+    const Preview preview = BuildPreview(store);
+    EXPECT_EQ(Segments(preview.Picture),
+              std::vector<std::string>(BridgeBars.begin(), BridgeBars.begin() + 4));
+    ASSERT_FALSE(preview.Gaps.empty());
+    EXPECT_EQ(preview.Gaps[0], (Gap{GapKind::ElementWithoutEndNodes, 5, 5, 0,
+                                    "Element 5 has an end node missing or out of range"}));
+}
+
+TEST(BuildPreview, SupportsShowAPinWhenEveryDirectionIsFixedElseARollerPerFreeDirection) {
+    struct Case {
+        int Dof;
+        std::array<int, 3> Restraint;
+        std::array<float, 3> Elastic;
+        std::vector<std::string> Pins, Rollers, Springs;
+    };
+    const Case cases[] = {
+        {2, {1, 1, 0}, {}, {"1 2 0"}, {}, {}},
+        {2, {0, 1, 0}, {}, {}, {"1 2 0 along 1 0 0"}, {}},
+        {2, {1, 0, 1}, {}, {}, {"1 2 0 along 0 1 0"}, {}},  // Z is not in use
+        {2, {0, 0, 0}, {0, 7, 9}, {}, {}, {"1 2 0 along 0 1 0"}},
+        {3, {1, 1, 1}, {}, {"1 2 3"}, {}, {}},
+        {3, {0, 0, 1}, {}, {}, {"1 2 3 along 1 0 0", "1 2 3 along 0 1 0"}, {}},
+        {3, {0, 0, 0}, {-2, 0, 5}, {}, {}, {"1 2 3 along 1 0 0", "1 2 3 along 0 0 1"}},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store;
+        store.General.NodeCount = 1;
+        store.General.DofPerNode = c.Dof;
+        store.NodeTable = OneBasedTable<NodeRecord>(1);
+        store.NodeTable[1].Coordinate = {1, 2, 3};
+        store.NodeTable[1].Restraint = c.Restraint;
+        store.NodeTable[1].ElasticConstant = c.Elastic;
+        store.CoordinatesMark = 1;
+        const ui::Drawing picture = BuildPreview(store).Picture;
+        const std::string name = "dof " + std::to_string(c.Dof) + ", restraint " +
+                                 std::to_string(c.Restraint[0]) + std::to_string(c.Restraint[1]) +
+                                 std::to_string(c.Restraint[2]);
+        EXPECT_EQ(picture.ThreeDimensional, c.Dof == 3) << name;
+        EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Pin), c.Pins) << name;
+        EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Roller), c.Rollers) << name;
+        EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Spring), c.Springs) << name;
+    }
+}
+
+TEST(BuildPreview, GroupsKeepTheColourOfTheFirstRowNamingThemAndTheLegendStaysShort) {
+    ProblemStore store;
+    store.General = {.NodeCount = 11, .ElementCount = 10, .DofPerNode = 2, .TopologyInput = 1};
+    store.NodeTable = OneBasedTable<NodeRecord>(11);
+    for (int n = 1; n <= 11; ++n) {
+        store.NodeTable[n].Coordinate = {static_cast<float>(n), 0, 0};
+    }
+    store.CoordinatesMark = 11;
+    store.ElementTable = OneBasedTable<ElementRecord>(10);
+    for (int e = 1; e <= 10; ++e) {
+        store.ElementTable[e] = {.LeftNode = e, .RightNode = e + 1, .GroupFrom = e - 2};
+    }
+    store.ElementTopologyMark = 10;
+    // Rows 1..6 and 4..10 overlap; rows 3 to 10 name single elements already named.
+    store.ElementTable[1].GroupFrom = 1;
+    store.ElementTable[1].GroupTo = 6;
+    store.ElementTable[2].GroupFrom = 4;
+    store.ElementTable[2].GroupTo = 10;
+    store.ElementGroupCount = 10;
+    const ui::Drawing picture = BuildPreview(store).Picture;
+    ASSERT_EQ(picture.Segments.size(), 10u);
+    for (int e = 1; e <= 10; ++e) {
+        EXPECT_EQ(picture.Segments[static_cast<std::size_t>(e - 1)].Ink,
+                  GroupPalette[e <= 6 ? 0 : 1])
+            << "element " << e;
+    }
+    ASSERT_EQ(picture.Legend.size(), GroupPalette.size() + 1);
+    EXPECT_EQ(picture.Legend[2].Text, "Element 1: area 0.");
+    EXPECT_EQ(picture.Legend.back().Text, "2 more groups, in the same colours");
+    EXPECT_EQ(picture.CornerNote, "Length unit not given");
+}
+
+}  // namespace
+}  // namespace quillon::preview
