@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/preview_window.h"
 #include "app/table_preparation.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/elastic_supports_dialog.h"
@@ -69,6 +70,10 @@ class MainDialog {
     int NumberIn(int control) const;
     void Enable(int control, bool enabled) {
         toolkit_.SetLogical(dialog_, control, enabled, ui::ENABLED);
+        // The preview draws the nodes that Coord gives, so it is offered exactly when Coord is.
+        if (control == Coord) {
+            toolkit_.SetLogical(dialog_, Preview, enabled, ui::ENABLED);
+        }
     }
     void ShowError(const BilingualText& text) {
         context_.Platform.Messages.Show(MainMessageCaption, text.In(context_.LanguageCode),
@@ -116,6 +121,9 @@ void MainDialog::Register() {
     });
     toolkit_.SetCallback(dialog_, Coord, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenCoordinatesDialog(context_.ForDialogs());
+    });
+    toolkit_.SetCallback(dialog_, Preview, [this](ui::Dialog&, int, ui::CallbackKind) {
+        OpenPreviewWindow(context_);
     });
     toolkit_.SetCallback(dialog_, Restraints, [this](ui::Dialog&, int, ui::CallbackKind) {
         dialogs::OpenRestraintsDialog(context_.ForDialogs());

@@ -1,11 +1,9 @@
 #include "ui/qt/drawing_painter.h"
 
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -295,31 +293,6 @@ void DrawingPainter::PaintLegend(QPainter& painter, QSizeF size) const {
         painter.setPen(Qt::black);
         painter.drawText(QPointF(box.left() + pad, box.top() + pad / 2 + metrics.ascent()), note);
     }
-}
-
-bool SavePicture(const Drawing& drawing, const QString& path, QSize size) {
-    const DrawingPainter painter(std::make_shared<const Drawing>(drawing));
-    const Orientation orientation;
-    const ViewTransform view = painter.Fitted(orientation, size);
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        QPainter canvas;
-        if (!canvas.begin(&svg)) {
-            return false;
-        }
-        canvas.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        painter.Paint(canvas, view, orientation, size);
-        return canvas.end();
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter canvas(&image);
-    painter.Paint(canvas, view, orientation, size);
-    canvas.end();
-    return image.save(path, "PNG");
 }
 
 }  // namespace quillon::ui::qt

@@ -52,8 +52,4 @@ class DrawingPainter {
     mutable QVector<QLineF> lines_;
 };
 
-// A picture of the drawing, fitted to the size, written as PNG, or as SVG when the path ends in
-// ".svg". False when the file could not be written.
-bool SavePicture(const Drawing& drawing, const QString& path, QSize size);
-
 }  // namespace quillon::ui::qt
