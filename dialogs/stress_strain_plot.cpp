@@ -69,11 +69,22 @@ class Plot {
             if (!selected) {
                 continue;
             }
+            // The modulus beside the slope, away from the dashed line; the sigma over the line,
+            // halfway to the axis. Compression mirrors both.
             const std::string slope = model::IntegerText(selected_);
             drawing_.Labels.push_back(
-                {{(from.X + to.X) / 2, (from.Y + to.Y) / 2, 0}, "E" + slope, SelectedInk, false});
+                {{(from.X + to.X) / 2, (from.Y + to.Y) / 2, 0},
+                 "E" + slope,
+                 SelectedInk,
+                 false,
+                 mirrored ? ui::LabelPlace::AboveLeft : ui::LabelPlace::BelowRight});
             drawing_.Segments.push_back({to, {0, to.Y, 0}, SelectedInk, ui::LineStyle::Dashed, 1});
-            drawing_.Labels.push_back({{0, to.Y, 0}, "S" + slope, SelectedInk, false});
+            drawing_.Labels.push_back(
+                {{to.X / 2, to.Y, 0},
+                 "S" + slope,
+                 SelectedInk,
+                 false,
+                 mirrored ? ui::LabelPlace::BelowLeft : ui::LabelPlace::AboveRight});
         }
     }
 

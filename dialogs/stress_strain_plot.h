@@ -10,7 +10,7 @@ namespace quillon::dialogs {
 // the right; compression, where the material has it, down and to the left. Values are taken by
 // their size, whichever sign was typed. A slope without modulus or sigma ends its curve, since
 // no strain follows from it. The selected slope (1 to 5; 0 for none) stands out, labelled with
-// its modulus (E) and, on a dashed line to the stress axis, its sigma (S).
+// its modulus (E) and, above a dashed line to the stress axis, its sigma (S).
 ui::Drawing StressStrainPlot(const model::MaterialRecord& material, bool compression,
                              int selectedSlope);
 

@@ -14,7 +14,7 @@ namespace quillon::ui::qt {
 namespace {
 
 // Symbols keep this size in pixels at any zoom.
-constexpr double SymbolSize = 8;
+constexpr double SymbolSize = 10;
 constexpr double SpringLength = 26;
 constexpr double GapRadius = 9;
 // Room beyond the painted area within which a symbol or label may still reach into it.
@@ -44,7 +44,7 @@ QPointF ScreenDirection(const Projection& project, const ViewTransform& view, co
 
 // Margins leave room for the symbols and labels at the drawing's edge, less in a small control.
 double Margin(QSizeF size) {
-    return std::clamp(std::min(size.width(), size.height()) * 0.08, 10.0, 36.0);
+    return std::clamp(std::min(size.width(), size.height()) * 0.08, 16.0, 36.0);
 }
 
 // A triangle standing on the support's ground with its tip at the node; across is the ground's
@@ -238,9 +238,14 @@ void DrawingPainter::PaintLabels(QPainter& painter, const Projection& project,
             continue;
         }
         const QString text = QString::fromStdString(label.Text);
-        // Above and to the right of its point; a title (not a detail) stays inside the picture.
-        double x = at.X + 4;
-        double y = at.Y - 4;
+        // Beside its point on the side it asks for; a title (not a detail) stays inside the
+        // picture.
+        const bool left =
+            label.Place == LabelPlace::AboveLeft || label.Place == LabelPlace::BelowLeft;
+        const bool below =
+            label.Place == LabelPlace::BelowRight || label.Place == LabelPlace::BelowLeft;
+        double x = left ? at.X - 4 - metrics.horizontalAdvance(text) : at.X + 4;
+        double y = below ? at.Y + 4 + metrics.ascent() : at.Y - 4;
         if (!label.Detail) {
             x = std::clamp(x, 2.0,
                            std::max(2.0, size.width() - metrics.horizontalAdvance(text) - 2));
