@@ -24,12 +24,8 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-bool IsPicture(const ControlTemplate& layout) {
-    return layout.Kind == ControlKind::StaticText && layout.Image != ImageKind::None;
-}
-
 bool IsLabel(const ControlTemplate& layout) {
-    return layout.Kind == ControlKind::StaticText && !layout.Sunken && !IsPicture(layout);
+    return layout.Kind == ControlKind::StaticText && !layout.Sunken;
 }
 
 // What a label beside it names. A sunken static is left out: it lays its (selectable) text out
@@ -47,15 +43,6 @@ QSize PictureSize(const QtImage& image, const QWidget& button) {
         return {side, side};
     }
     return image.NaturalSize().scaled(image.NaturalSize().width(), room, Qt::KeepAspectRatio);
-}
-
-// A picture static shows its image at its natural size, made smaller only to fit its place.
-QPixmap FittedPicture(const QtImage& image, const QWidget& label) {
-    const QPixmap& natural = image.Pixmap();
-    if (natural.width() <= label.width() && natural.height() <= label.height()) {
-        return natural;
-    }
-    return natural.scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -152,10 +139,6 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
     switch (layout.Kind) {
         case ControlKind::StaticText: {
             auto* label = new QLabel(this);
-            if (IsPicture(layout)) {
-                label->setAlignment(Qt::AlignCenter);
-                return label;
-            }
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (layout.Sunken) {
@@ -286,19 +269,9 @@ void DialogWindow::RefreshControl(const Entry& entry) {
     widget->setVisible(state.Visible);
     const QString text = ToQt(state.Text);
     switch (state.Template->Kind) {
-        case ControlKind::StaticText: {
-            auto* label = static_cast<QLabel*>(widget);
-            if (IsPicture(*state.Template)) {
-                if (const auto* image = dynamic_cast<const QtImage*>(state.Picture.get())) {
-                    label->setPixmap(FittedPicture(*image, *label));
-                } else {
-                    label->clear();
-                }
-            } else {
-                label->setText(text);
-            }
+        case ControlKind::StaticText:
+            static_cast<QLabel*>(widget)->setText(text);
             break;
-        }
         case ControlKind::GroupBox:
             static_cast<QGroupBox*>(widget)->setTitle(text);
             break;
