@@ -183,6 +183,18 @@ TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
     EXPECT_NE(svg->find("viewBox=\"0 0 320 200\""), std::string::npos);
 
     EXPECT_FALSE(renderer.Render(TwoPosts(), PictureFormat::Png, 0, 200).has_value());
+
+    // Coordinates at the ends of the float range, as a loaded file may hold them, still paint.
+    Drawing extreme = TwoPosts();
+    extreme.Segments.push_back({{-3e38, -3e38, 0}, {3e38, 3e38, 0}, Ink, LineStyle::Dashed, 1});
+    extreme.Segments.push_back({{1e-30, 0, 0}, {2e-30, 0, 0}, Ink, LineStyle::Solid, 1});
+    for (bool threeDimensional : {false, true}) {
+        extreme.ThreeDimensional = threeDimensional;
+        const std::optional<std::string> picture =
+            renderer.Render(extreme, PictureFormat::Png, 320, 200);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_TRUE(image.loadFromData(QByteArray::fromStdString(*picture), "PNG"));
+    }
 }
 
 }  // namespace
