@@ -25,6 +25,9 @@ std::optional<std::string> QtPictureRenderer::Render(const Drawing& drawing, Pic
         svg.setOutputDevice(&bytes);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
+        // An SVG pixel is a 96th of an inch: at that resolution texts keep the size they have
+        // on screen and in a PNG.
+        svg.setResolution(96);
         QPainter canvas;
         if (!canvas.begin(&svg)) {
             return std::nullopt;
