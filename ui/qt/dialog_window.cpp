@@ -88,7 +88,7 @@ void DialogWindow::Build() {
     for (ControlState& control : dialog_.Controls()) {
         QWidget* widget = MakeWidget(control);
         widget->setProperty("controlId", control.Template->Id);
-        Place(widget, *control.Template, QSize());
+        Place(widget, *control.Template, QSize(0, 0));
         ItemListModel* model = nullptr;
         if (auto* view = qobject_cast<QListView*>(widget)) {
             model = static_cast<ItemListModel*>(view->model());
