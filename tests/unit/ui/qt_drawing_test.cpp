@@ -138,8 +138,10 @@ TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
     dialog.Build(layout);
     dialog.Control(10)->Figure = std::make_shared<const Drawing>(TwoPosts());
     DialogWindow window(dialog, nullptr);
+    const QRect unshown = window.ControlWidget(11)->geometry();
     window.show();
     QApplication::processEvents();
+    EXPECT_EQ(window.ControlWidget(11)->geometry(), unshown) << "placed alike before and after";
     const QSize start = window.size();
     EXPECT_EQ(window.minimumSize(), start);
     auto before = [&](int id) { return window.ControlWidget(id)->geometry(); };
