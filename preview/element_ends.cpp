@@ -21,10 +21,16 @@ std::vector<EndNodes> ElementEnds(const model::ProblemStore& store,
         return ends;
     }
     // Only the ways and the counts take part, so only they are copied; the elements start with
-    // no end nodes.
+    // no end nodes, and a node the file leaves out names none.
     model::ProblemStore derived;
     derived.General = store.General;
     derived.NodeTable = store.NodeTable;
+    const int nodes = std::min(std::max(store.General.NodeCount, 0), derived.NodeTable.size());
+    for (int n = 1; n <= nodes; ++n) {
+        if (judgedMissing[static_cast<std::size_t>(n)]) {
+            derived.NodeTable[n].Ways.clear();
+        }
+    }
     derived.ElementTable = model::OneBasedTable<model::ElementRecord>(store.ElementTable.size());
     model::DeriveEndNodes(derived);
     const int last = std::min(count, derived.ElementTable.size());

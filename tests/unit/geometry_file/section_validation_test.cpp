@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "geometry_file/section_judgement.h"
 #include "geometry_file/writer.h"
 #include "test_problems.h"
 
@@ -241,6 +244,61 @@ TEST(ValidateSectionsTest, AfterALoadTakesTheMarkAsTheCount) {
     notLoaded.NodeTopologyMark = 4;
     EXPECT_TRUE(ValidateSections(notLoaded).NodeTopology);
     EXPECT_EQ(notLoaded.NodeTopologyMark, 4);
+}
+
+// Every node or element of the counts that a section misses is told, those past the mark or the
+// table included, and the verdicts are the writer's.
+TEST(JudgeSectionsTest, TellsEachRecordASectionMisses) {
+    struct Case {
+        std::string Name;
+        std::function<void(ProblemStore&)> Change;
+        std::vector<std::pair<RecordGap, int>> Gaps;
+    };
+    const Case cases[] = {
+        {"a complete problem", [](ProblemStore&) {}, {}},
+        {"node 2 not given and node 3 past the mark",
+         [](ProblemStore& store) {
+             store.NodeTable[2].Coordinate[1] = model::NotGiven;
+             store.CoordinatesMark = 2;
+         },
+         {{RecordGap::NodeWithoutCoordinates, 2}, {RecordGap::NodeWithoutCoordinates, 3}}},
+        {"element 2 naming a node beyond the nodes",
+         [](ProblemStore& store) { store.ElementTable[2].RightNode = 4; },
+         {{RecordGap::ElementWithoutEndNodes, 2}}},
+        {"a loaded end-nodes file is judged up to the count, whatever its mark",
+         [](ProblemStore& store) {
+             store.General.LoadedTopologyInput = 1;
+             store.ElementTopologyMark = 0;
+             store.ElementTable[1].LeftNode = 0;
+         },
+         {{RecordGap::ElementWithoutEndNodes, 1}}},
+        {"elements counted past the element table",
+         [](ProblemStore& store) {
+             store.General.ElementCount = 4;
+             store.MaterialTable[1].MaxElementIndex = 4;
+         },
+         {{RecordGap::ElementWithoutEndNodes, 3}, {RecordGap::ElementWithoutEndNodes, 4}}},
+        {"by incident elements, node 1 with a way not given",
+         [](ProblemStore& store) {
+             store.General.TopologyInput = 0;
+             store.General.MaxIncidentElements = 2;
+             for (model::NodeRecord& node : store.NodeTable) {
+                 node.Ways = {{0, 0}};
+             }
+             store.NodeTable[1].Ways = {{-1, 1}};
+             store.NodeTopologyMark = 3;
+         },
+         {{RecordGap::NodeWaysNotGiven, 1}}},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = ExampleProblem();
+        c.Change(store);
+        std::vector<std::pair<RecordGap, int>> told;
+        const SectionJudgement judged =
+            JudgeSections(store, [&told](RecordGap gap, int i) { told.emplace_back(gap, i); });
+        EXPECT_EQ(told, c.Gaps) << c.Name;
+        EXPECT_EQ(judged.Errors, ValidateSections(store)) << c.Name;
+    }
 }
 
 }  // namespace

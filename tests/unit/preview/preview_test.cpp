@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,8 +123,6 @@ TEST(BuildPreview, ACompleteBridgeGivesItsBarsSupportsSpringsAndLabelsAndNoGap) 
     EXPECT_EQ(picture.Legend[1].Text, "Elements 3 to 5: area 4.E-03 m2");
     EXPECT_EQ(picture.Legend[1].Ink, GroupPalette[1]);
     EXPECT_EQ(picture.CornerNote, "Lengths in m");
-    // The median of the bars 4, 4, 5, 5 and 3.
-    EXPECT_DOUBLE_EQ(picture.DetailLength, 4);
 }
 
 // The bridge with node 4 unplaced, element 5 without its right node, elements 2 and 5 in no
@@ -200,20 +200,38 @@ TEST(BuildPreview, IncidentElementsGiveTheSameBarsAsEndNodesAndChangeNothing) {
     EXPECT_EQ(store.ElementTopologyMark, before.ElementTopologyMark);
 }
 
-TEST(BuildPreview, AnElementNamedOnOneSideOfTheWaysOnlyHasNoEndNodes) {
-    ProblemStore store = IncidentBridge();
-    // Element 5 leaves node 2; without that way it only arrives at node 4.
-    for (model::Way& way : store.NodeTable[2].Ways) {
-        if (way.RightElement == 5) {
-            way.RightElement = 0;
-        }
+TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
+    using enum GapKind;
+    struct Case {
+        std::string Name;
+        std::function<void(ProblemStore&)> Change;
+        std::vector<std::string> Bars;
+        std::vector<Gap> Gaps;
+    };
+    // Node 2 has the ways (1, 2) and (0, 5): element 1 arrives, 2 and 5 leave.
+    const Case cases[] = {
+        {"element 5 named on one side only",
+         [](ProblemStore& store) { store.NodeTable[2].Ways[1].RightElement = 0; },
+         {BridgeBars.begin(), BridgeBars.begin() + 4},
+         {{ElementWithoutEndNodes, 5, 5, 0, "Element 5 has an end node missing or out of range"}}},
+        {"node 2 with a way not given is left out of the file, and so are its ends",
+         [](ProblemStore& store) { store.NodeTable[2].Ways[1].LeftElement = -1; },
+         {BridgeBars[2], BridgeBars[3]},
+         {{NodeWaysNotGiven, 2, 2, 0, "Node 2 has incident elements missing or out of range"},
+          {ElementWithoutEndNodes, 1, 2, 0,
+           "Elements 1 to 2 have an end node missing or out of range"},
+          {ElementWithoutEndNodes, 5, 5, 0, "Element 5 has an end node missing or out of range"},
+          {SectionInError, 0, 0, 0,
+           "Node&Topology section in error: 3 of 4 nodes have all their incident elements"}}},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = IncidentBridge();
+        ASSERT_EQ(store.NodeTable[2].Ways, (std::vector<model::Way>{{1, 2}, {0, 5}}));
+        c.Change(store);
+        const Preview preview = BuildPreview(store);
+        EXPECT_EQ(Segments(preview.Picture), c.Bars) << c.Name;
+        EXPECT_EQ(preview.Gaps, c.Gaps) << c.Name;
     }
-    const Preview preview = BuildPreview(store);
-    EXPECT_EQ(Segments(preview.Picture),
-              std::vector<std::string>(BridgeBars.begin(), BridgeBars.begin() + 4));
-    ASSERT_FALSE(preview.Gaps.empty());
-    EXPECT_EQ(preview.Gaps[0], (Gap{GapKind::ElementWithoutEndNodes, 5, 5, 0,
-                                    "Element 5 has an end node missing or out of range"}));
 }
 
 TEST(BuildPreview, SupportsShowAPinWhenEveryDirectionIsFixedElseARollerPerFreeDirection) {
@@ -249,6 +267,36 @@ TEST(BuildPreview, SupportsShowAPinWhenEveryDirectionIsFixedElseARollerPerFreeDi
         EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Pin), c.Pins) << name;
         EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Roller), c.Rollers) << name;
         EXPECT_EQ(SymbolsOf(picture, ui::SymbolKind::Spring), c.Springs) << name;
+    }
+}
+
+// Nodes at the given places, with no elements.
+ProblemStore NodesAt(const std::vector<std::array<float, 2>>& places) {
+    ProblemStore store;
+    store.General.NodeCount = static_cast<int>(places.size());
+    store.General.DofPerNode = 2;
+    store.NodeTable = OneBasedTable<NodeRecord>(store.General.NodeCount);
+    for (int n = 1; n <= store.General.NodeCount; ++n) {
+        const auto& [x, y] = places[static_cast<std::size_t>(n - 1)];
+        store.NodeTable[n].Coordinate = {x, y, model::NotGiven};
+    }
+    store.CoordinatesMark = store.General.NodeCount;
+    return store;
+}
+
+TEST(BuildPreview, DetailsShowOnceATypicalBarIsLargeEnoughToRead) {
+    const struct {
+        std::string Name;
+        ProblemStore Store;
+        double DetailLength;
+    } cases[] = {
+        {"the median of the bars 4, 4, 5, 5 and 3", Bridge(), 4},
+        {"without bars, the spacing of nodes spread evenly: a 4 by 3 box of 4 nodes",
+         NodesAt({{0, 0}, {4, 0}, {0, 3}, {4, 3}}), 2.5},
+        {"a single node shows its number always", NodesAt({{7, 7}}), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(BuildPreview(c.Store).Picture.DetailLength, c.DetailLength) << c.Name;
     }
 }
 

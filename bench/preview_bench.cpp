@@ -1,0 +1,75 @@
+// What the preview computes before it paints, on problems of 10^4 to 10^6 elements: it must stay
+// linear in nodes and elements.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "model/problem_store.h"
+#include "preview/preview.h"
+
+namespace quillon {
+namespace {
+
+// A truss of n elements given by incident elements: a zig-zag chain of n + 1 nodes, pinned at
+// both ends, in groups of 50 elements, with one material; `complete` false leaves every tenth
+// node without coordinates and the last group out, so the gap list is long.
+model::ProblemStore Truss(int elements, bool complete) {
+    const int nodes = elements + 1;
+    model::ProblemStore store;
+    store.General = {.NodeCount = nodes,
+                     .ElementCount = elements,
+                     .DofPerNode = 2,
+                     .TopologyInput = 0,
+                     .MaxIncidentElements = 2};
+    store.NodeTable = model::OneBasedTable<model::NodeRecord>(nodes);
+    for (int n = 1; n <= nodes; ++n) {
+        model::NodeRecord& node = store.NodeTable[n];
+        const bool placed = complete || n % 10 != 0;
+        node.Coordinate = {placed ? static_cast<float>(n) : model::NotGiven,
+                           static_cast<float>(n % 2), 0};
+        node.Ways = {{n - 1, n < nodes ? n : 0}};
+    }
+    store.NodeTable[1].Restraint = {1, 1, 0};
+    store.NodeTable[nodes].Restraint = {0, 1, 0};
+    store.CoordinatesMark = nodes;
+    store.NodeTopologyMark = nodes;
+    store.WaysPerNode = 1;
+    store.ElementTable = model::OneBasedTable<model::ElementRecord>(elements);
+    int rows = 0;
+    for (int first = 1; first <= elements; first += 50) {
+        model::ElementRecord& row = store.ElementTable[++rows];
+        row.GroupFrom = first;
+        row.GroupTo = std::min(first + 49, elements);
+        row.Area = 0.01f;
+    }
+    store.ElementGroupCount = complete ? rows : rows - 1;
+    store.MaterialTable = model::OneBasedTable<model::MaterialRecord>(model::MaterialCount);
+    store.MaterialTable[1].MaxElementIndex = elements;
+    store.MaterialMark = 1;
+    store.Units = {"m", "m2", "kN"};
+    return store;
+}
+
+void BuildPreviewOf(benchmark::State& state, bool complete) {
+    const auto elements = static_cast<int>(state.range(0));
+    const model::ProblemStore store = Truss(elements, complete);
+    for (auto _ : state) {
+        preview::Preview preview = preview::BuildPreview(store);
+        benchmark::DoNotOptimize(preview.Picture.Segments.data());
+    }
+    state.SetComplexityN(elements);
+    state.SetItemsProcessed(state.iterations() * elements);
+}
+
+// 10^4, 10^5 and 10^6 elements, with the time per element fitted.
+void Sizes(benchmark::internal::Benchmark* run) {
+    run->RangeMultiplier(10)
+        ->Range(10'000, 1'000'000)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
+}
+BENCHMARK_CAPTURE(BuildPreviewOf, complete, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(BuildPreviewOf, with_gaps, false)->Apply(Sizes);
+
+}  // namespace
+}  // namespace quillon
