@@ -45,7 +45,8 @@ class PreviewWindow {
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);
         toolkit_.SetCallback(dialog_, SavePicture, [this](ui::Dialog&, int, ui::CallbackKind) {
-            SavePreviewPicture(context_, preview_.Picture);
+            // As the person turned it.
+            SavePreviewPicture(context_, preview_.Picture, dialog_.Control(Picture)->Turn);
         });
         toolkit_.SetDrawing(dialog_, Picture, preview_.Picture);
         const int gaps = static_cast<int>(preview_.Gaps.size());
@@ -70,7 +71,8 @@ class PreviewWindow {
 
 }  // namespace
 
-void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture) {
+void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
+                        const ui::Orientation& orientation) {
     ui::FileChooserRequest request;
     request.Title = "Save Picture";
     request.FilterDescription = "Pictures";
@@ -89,7 +91,7 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture)
         path += ".png";
     }
     const std::optional<std::string> bytes = context.Platform.Pictures.Render(
-        picture, svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png, PictureWidth,
+        picture, orientation, svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png, PictureWidth,
         PictureHeight);
     if (!bytes || !geometry_file::ReplaceFileContent(path, *bytes)) {
         context.Platform.Messages.Show(

@@ -12,6 +12,7 @@
 #include "ui/dialog_template.h"
 #include "ui/drawing.h"
 #include "ui/image.h"
+#include "ui/view_transform.h"
 
 namespace quillon::ui {
 
@@ -61,6 +62,8 @@ struct ControlState {
     // What a drawing control shows. It is replaced whole, never changed in place, so a view
     // knows a new drawing by its address.
     std::shared_ptr<const Drawing> Figure;
+    // Where the person turned a three-dimensional drawing to; a new drawing starts isometric.
+    Orientation Turn;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
 
     const Callback* FindCallback(CallbackKind kind) const;

@@ -138,6 +138,7 @@ void DialogToolkit::SetDrawing(Dialog& dialog, int control, Drawing drawing) con
     ControlState* state = dialog.Control(control);
     if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
         state->Figure = std::make_shared<const Drawing>(std::move(drawing));
+        state->Turn = Orientation{};
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/dialog_backend.h"
 #include "ui/drawing.h"
 #include "ui/image.h"
+#include "ui/view_transform.h"
 
 namespace quillon::ui {
 
@@ -60,12 +61,14 @@ class TextViewer {
 
 enum class PictureFormat { Png, Svg };
 
-// Turns a drawing into the bytes of a picture file, fitted to width x height pixels as a
-// control of that size opens it; nothing when it cannot. The caller writes the file.
+// Turns a drawing into the bytes of a picture file: the whole drawing seen from the orientation
+// (when it is three-dimensional), fitted to width x height pixels as a control of that size
+// shows it; nothing when it cannot. The caller writes the file.
 class PictureRenderer {
   public:
     virtual ~PictureRenderer() = default;
-    virtual std::optional<std::string> Render(const Drawing& drawing, PictureFormat format,
+    virtual std::optional<std::string> Render(const Drawing& drawing,
+                                              const Orientation& orientation, PictureFormat format,
                                               int width, int height) = 0;
 };
 

@@ -205,8 +205,11 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             };
             return view;
         }
-        case ControlKind::Drawing:
-            return new DrawingWidget(this);
+        case ControlKind::Drawing: {
+            auto* drawing = new DrawingWidget(this);
+            drawing->OnTurned = [&control](const Orientation& turn) { control.Turn = turn; };
+            return drawing;
+        }
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(this);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
@@ -336,7 +339,7 @@ void DialogWindow::RefreshControl(const Entry& entry) {
             break;
         }
         case ControlKind::Drawing:
-            static_cast<DrawingWidget*>(widget)->Show(state.Figure);
+            static_cast<DrawingWidget*>(widget)->Show(state.Figure, state.Turn);
             break;
     }
 }

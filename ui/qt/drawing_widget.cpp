@@ -25,7 +25,8 @@ DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing) {
+void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
+                         const Orientation& orientation) {
     if (drawing == drawing_) {
         return;
     }
@@ -34,7 +35,7 @@ void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing) {
     if (drawing_) {
         painter_.emplace(drawing_);
     }
-    orientation_ = Orientation{};
+    orientation_ = orientation;
     Fit();
     update();
 }
@@ -103,6 +104,9 @@ void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
         const PlanePoint pixel = view_.ToScreen(Projection(true, orientation_)(centre));
         orientation_ = Turned(orientation_, moved.x(), moved.y());
         view_ = Pinned(view_, Projection(true, orientation_)(centre), pixel);
+        if (OnTurned) {
+            OnTurned(orientation_);
+        }
     }
     moved_ = true;
     update();

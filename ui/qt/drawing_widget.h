@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,11 +18,13 @@ class DrawingWidget final : public QWidget {
   public:
     explicit DrawingWidget(QWidget* parent);
 
-    // Shows the drawing; a new one (another address) is fitted afresh, the same one keeps the
-    // person's view.
-    void Show(const std::shared_ptr<const Drawing>& drawing);
+    // Shows the drawing; a new one (another address) is fitted afresh, seen from the
+    // orientation, and the same one keeps the person's view.
+    void Show(const std::shared_ptr<const Drawing>& drawing, const Orientation& orientation);
     // What the widget shows; null before any drawing.
     const Drawing* Shown() const { return painter_ ? &painter_->Shown() : nullptr; }
+    // Told where the person turned the drawing to, at each step of a drag.
+    std::function<void(const Orientation&)> OnTurned;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,14 +9,14 @@
 
 namespace quillon::ui::qt {
 
-std::optional<std::string> QtPictureRenderer::Render(const Drawing& drawing, PictureFormat format,
-                                                     int width, int height) {
+std::optional<std::string> QtPictureRenderer::Render(const Drawing& drawing,
+                                                     const Orientation& orientation,
+                                                     PictureFormat format, int width, int height) {
     if (width < 1 || height < 1) {
         return std::nullopt;
     }
     const QSize size(width, height);
     const DrawingPainter painter(std::make_shared<const Drawing>(drawing));
-    const Orientation orientation;
     const ViewTransform view = painter.Fitted(orientation, size);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);

@@ -43,8 +43,8 @@ class QtTextViewer final : public TextViewer {
 // PNG or SVG, painted as a drawing control of the picture's size shows it when it opens.
 class QtPictureRenderer final : public PictureRenderer {
   public:
-    std::optional<std::string> Render(const Drawing& drawing, PictureFormat format, int width,
-                                      int height) override;
+    std::optional<std::string> Render(const Drawing& drawing, const Orientation& orientation,
+                                      PictureFormat format, int width, int height) override;
 };
 
 }  // namespace quillon::ui::qt

@@ -59,8 +59,8 @@ ImageHandle ScriptedImageLoader::Load(const std::filesystem::path& file, ImageKi
 }
 
 std::optional<std::string> ScriptedPictureRenderer::Render(const Drawing& drawing,
-                                                           PictureFormat format, int width,
-                                                           int height) {
+                                                           const Orientation&, PictureFormat format,
+                                                           int width, int height) {
     return std::string(format == PictureFormat::Svg ? "svg " : "png ") + std::to_string(width) +
            "x" + std::to_string(height) + ": " + std::to_string(drawing.Segments.size()) +
            " segments, " + std::to_string(drawing.Symbols.size()) + " symbols, " +

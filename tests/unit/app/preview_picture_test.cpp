@@ -19,6 +19,7 @@ class PreviewPictureTest : public ::testing::Test {
     ui::TemplateLibrary templates{resources::DialogTemplateTexts()};
     ApplicationContext context{platform.Services, templates};
     ui::Drawing picture;
+    ui::Orientation orientation;
 };
 
 TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastOne) {
@@ -39,7 +40,7 @@ TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastO
         SCOPED_TRACE(c.chosen);
         const std::string chosen = (folder / c.chosen).string();
         platform.Answers = {chosen};
-        SavePreviewPicture(context, picture);
+        SavePreviewPicture(context, picture, orientation);
         EXPECT_EQ(test::Content(folder / c.written), c.content);
         ASSERT_FALSE(platform.Requests.empty());
         const ui::FileChooserRequest& request = platform.Requests.back();
@@ -55,7 +56,7 @@ TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastO
 
 TEST_F(PreviewPictureTest, ACancelWritesNothingAndANameNoFileCanTakeIsReported) {
     platform.Answers = {std::nullopt};
-    SavePreviewPicture(context, picture);
+    SavePreviewPicture(context, picture, orientation);
     EXPECT_EQ(test::NamesIn(folder.Path()).size(), 0u);
     EXPECT_TRUE(platform.Messages.empty());
 
@@ -66,7 +67,7 @@ TEST_F(PreviewPictureTest, ACancelWritesNothingAndANameNoFileCanTakeIsReported) 
         SCOPED_TRACE(name);
         platform.Messages.clear();
         platform.Answers = {name};
-        SavePreviewPicture(context, picture);
+        SavePreviewPicture(context, picture, orientation);
         ASSERT_EQ(platform.Messages.size(), 1u);
         EXPECT_EQ(platform.Messages[0].Caption, "Preview Message");
         EXPECT_EQ(platform.Messages[0].Text, "Cannot write the picture: " + name);
@@ -78,7 +79,7 @@ TEST_F(PreviewPictureTest, ACancelWritesNothingAndANameNoFileCanTakeIsReported) 
     context.LanguageCode = "Romanian";
     platform.Messages.clear();
     platform.Answers = {(folder / "taken.png").string()};
-    SavePreviewPicture(context, picture);
+    SavePreviewPicture(context, picture, orientation);
     ASSERT_EQ(platform.Messages.size(), 1u);
     EXPECT_EQ(platform.Messages[0].Text,
               "Imaginea nu poate fi scrisa: " + (folder / "taken.png").string());

@@ -88,12 +88,16 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     EXPECT_EQ(held->Labels.at(0).Text, "A");
     EXPECT_EQ(dialog_.Control(10)->Figure, nullptr) << "an edit shows no drawing";
 
-    // A new drawing replaces the old one, which stays whole for a view still showing it.
+    // A new drawing replaces the old one, which stays whole for a view still showing it, and
+    // starts isometric wherever the person had turned the old one.
+    dialog_.Control(60)->Turn = Orientation{10, 20};
     first.Labels.at(0).Text = "B";
     toolkit_.SetDrawing(dialog_, 60, first);
     EXPECT_NE(dialog_.Control(60)->Figure, held);
     EXPECT_EQ(dialog_.Control(60)->Figure->Labels.at(0).Text, "B");
     EXPECT_EQ(held->Labels.at(0).Text, "A");
+    EXPECT_EQ(dialog_.Control(60)->Turn.Turn, Orientation{}.Turn);
+    EXPECT_EQ(dialog_.Control(60)->Turn.Tilt, Orientation{}.Tilt);
     EXPECT_FALSE(calledBack);
 }
 

@@ -96,7 +96,7 @@ TEST(DrawingPainter, FitsTheSegmentsAndShowsSymbolsAndDetailOnlyOnceReadable) {
 TEST(DrawingWidget, TheWheelZoomsAboutTheCursorAndTheLeftButtonPans) {
     DrawingWidget widget(nullptr);
     widget.resize(200, 200);
-    widget.Show(std::make_shared<const Drawing>(TwoPosts()));
+    widget.Show(std::make_shared<const Drawing>(TwoPosts()), Orientation{});
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     const ViewTransform fitted = DrawingPainter(std::make_shared<const Drawing>(TwoPosts()))
@@ -123,7 +123,7 @@ TEST(DrawingWidget, TheWheelZoomsAboutTheCursorAndTheLeftButtonPans) {
     EXPECT_FALSE(InkedNear(panned, left, 100, 2));
 
     // A new drawing is fitted afresh; the same one keeps the view.
-    widget.Show(std::make_shared<const Drawing>(TwoPosts()));
+    widget.Show(std::make_shared<const Drawing>(TwoPosts()), Orientation{});
     EXPECT_TRUE(Inked(widget.grab().toImage(), right, 100));
 }
 
@@ -160,6 +160,24 @@ TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
     EXPECT_EQ(before(2), button.translated(50, 30));
     EXPECT_EQ(before(12), label);
 
+    // Turning by the right button is a three-dimensional drawing's only, and the record keeps
+    // where it was turned to.
+    auto rightDrag = [&] {
+        QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+        QTest::mouseMove(widget, QPoint(90, 60));
+        QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(90, 60));
+    };
+    rightDrag();
+    EXPECT_EQ(dialog.Control(10)->Turn.Turn, Orientation{}.Turn) << "a flat drawing does not turn";
+    Drawing solid = TwoPosts();
+    solid.ThreeDimensional = true;
+    dialog.Control(10)->Figure = std::make_shared<const Drawing>(solid);
+    window.RefreshFromRecord();
+    rightDrag();
+    const Orientation turned = Turned(Orientation{}, 40, 10);
+    EXPECT_DOUBLE_EQ(dialog.Control(10)->Turn.Turn, turned.Turn);
+    EXPECT_DOUBLE_EQ(dialog.Control(10)->Turn.Tilt, turned.Tilt);
+
     // A dialog that is not resizable keeps its size.
     const DialogTemplate fixedLayout = ParseDialogTemplate("DIALOG 8 \"FIXED\" 100 80\n");
     Dialog fixedDialog;
@@ -171,7 +189,7 @@ TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
 TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
     QtPictureRenderer renderer;
     const std::optional<std::string> png =
-        renderer.Render(TwoPosts(), PictureFormat::Png, 320, 200);
+        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Png, 320, 200);
     ASSERT_TRUE(png.has_value());
     QImage image;
     ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(*png), "PNG"));
@@ -179,12 +197,22 @@ TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
     EXPECT_TRUE(InkedNear(image, 160, 100, 160)) << "the posts are painted";
 
     const std::optional<std::string> svg =
-        renderer.Render(TwoPosts(), PictureFormat::Svg, 320, 200);
+        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Svg, 320, 200);
     ASSERT_TRUE(svg.has_value());
     EXPECT_NE(svg->find("<svg"), std::string::npos);
     EXPECT_NE(svg->find("viewBox=\"0 0 320 200\""), std::string::npos);
 
-    EXPECT_FALSE(renderer.Render(TwoPosts(), PictureFormat::Png, 0, 200).has_value());
+    EXPECT_FALSE(
+        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Png, 0, 200).has_value());
+
+    // The orientation turns a three-dimensional drawing only.
+    const Orientation side{90, 0};
+    EXPECT_EQ(renderer.Render(TwoPosts(), side, PictureFormat::Png, 320, 200), png);
+    Drawing solid = TwoPosts();
+    solid.ThreeDimensional = true;
+    solid.Segments.push_back({{0, 0, 0}, {0, 0, 10}, Ink, LineStyle::Solid, 3});
+    EXPECT_NE(renderer.Render(solid, side, PictureFormat::Png, 320, 200),
+              renderer.Render(solid, Orientation{}, PictureFormat::Png, 320, 200));
 
     // Coordinates at the ends of the float range, as a loaded file may hold them, still paint.
     Drawing extreme = TwoPosts();
@@ -193,7 +221,7 @@ TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
     for (bool threeDimensional : {false, true}) {
         extreme.ThreeDimensional = threeDimensional;
         const std::optional<std::string> picture =
-            renderer.Render(extreme, PictureFormat::Png, 320, 200);
+            renderer.Render(extreme, Orientation{}, PictureFormat::Png, 320, 200);
         ASSERT_TRUE(picture.has_value());
         EXPECT_TRUE(image.loadFromData(QByteArray::fromStdString(*picture), "PNG"));
     }
