@@ -23,9 +23,11 @@ struct ApplicationContext {
     std::filesystem::path DataDirectory;
     std::filesystem::path ImageDirectory;
     ui::InterfaceImages Images;
-    // The chooser of Select opens with the name it returned last time.
+    // The choosers of Select, LOAD and the preview's Save Picture open with the name each
+    // returned last time.
     std::string SelectChooserName;
     std::string LoadChooserName;
+    std::string PictureChooserName;
     // Whether the main dialog's last update could prepare the tables for its counts.
     bool TablesPrepared = true;
 

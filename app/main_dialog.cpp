@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/preview_window.h"
 #include "app/table_preparation.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/elastic_supports_dialog.h"
@@ -78,6 +79,10 @@ class MainDialog {
     int NumberIn(int control) const;
     void Enable(int control, bool enabled) {
         toolkit_.SetLogical(dialog_, control, enabled, ui::ENABLED);
+        // The preview draws the nodes that Coord gives, so it is offered exactly when Coord is.
+        if (control == Coord) {
+            toolkit_.SetLogical(dialog_, Preview, enabled, ui::ENABLED);
+        }
     }
     void ShowError(const BilingualText& text) {
         context_.Platform.Messages.Show(MainMessageCaption, text.In(context_.LanguageCode),
@@ -122,6 +127,7 @@ void MainDialog::Register() {
     });
     SetCommand(Coord,
                [this](ui::Dialog&) { dialogs::OpenCoordinatesDialog(context_.ForDialogs()); });
+    SetCommand(Preview, [this](ui::Dialog&) { OpenPreviewWindow(context_); });
     SetCommand(Restraints,
                [this](ui::Dialog&) { dialogs::OpenRestraintsDialog(context_.ForDialogs()); });
     SetCommand(ElasticSupports,

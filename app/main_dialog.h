@@ -32,6 +32,7 @@ inline constexpr int NewLoad = 1105;
 inline constexpr int LoadedFile = 1117;
 inline constexpr int Language = 1120;
 inline constexpr int TopologyInput = 1124;
+inline constexpr int Preview = 1140;
 }  // namespace main_dialog
 
 // Whether the main dialog leaves Create enabled for these data: counts that tables were prepared

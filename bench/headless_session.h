@@ -37,7 +37,9 @@ class HeadlessSession final : public ui::scripted::ScriptedUser {
     ui::scripted::ScriptedTextViewer viewer_{*this};
     ui::SystemClock clock_;
     ui::scripted::ScriptedImageLoader images_;
-    ui::PlatformServices platform_{dialogs_, messages_, files_, viewer_, clock_, images_};
+    ui::scripted::ScriptedPictureRenderer pictures_;
+    ui::PlatformServices platform_{dialogs_, messages_, files_,   viewer_,
+                                   clock_,   images_,   pictures_};
     ui::TemplateLibrary templates_;
     app::ApplicationContext context_;
 };

@@ -9,6 +9,7 @@
 
 #include "dialogs/input_dialog.h"
 #include "dialogs/saved_changes.h"
+#include "dialogs/stress_strain_plot.h"
 #include "dialogs/typed_real.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -77,6 +78,8 @@ class MaterialsDialog : InputDialog {
     void OnSlopeValue(const SlopeField& field);
     void OnAdd();
     void OnSave();
+    // Draws the law of the selected material, its selected slope standing out.
+    void Redraw();
     // The item selected in a list of the materials or slopes; 0 when there is none.
     int Selected(int list, int count) const;
     // The working record of the selected material; none, after saying so, when no material is
@@ -129,16 +132,17 @@ void MaterialsDialog::Fill() {
     toolkit_.SetText(dialog_, MassDensityUnit, store_.DerivedUnits.MassDensity, ui::TITLE);
     toolkit_.SetText(dialog_, TensionUnit, store_.DerivedUnits.ElasticityModulus, ui::TITLE);
     toolkit_.SetText(dialog_, CompressionUnit, store_.DerivedUnits.ElasticityModulus, ui::TITLE);
+    Redraw();
 }
 
 void MaterialsDialog::OnControl(int control) {
     switch (control) {
         case MaterialList:
             OnSelectMaterial();
-            return;
+            break;
         case SlopeList:
             OnSelectSlope();
-            return;
+            break;
         case MaxElementIndexField:
             OnMaxElementIndex();
             return;
@@ -152,13 +156,22 @@ void MaterialsDialog::OnControl(int control) {
             OnSave();
             return;
         default:
+            for (const SlopeField& field : SlopeFields) {
+                if (field.Control == control) {
+                    OnSlopeValue(field);
+                }
+            }
             break;
     }
-    for (const SlopeField& field : SlopeFields) {
-        if (field.Control == control) {
-            OnSlopeValue(field);
-        }
-    }
+    Redraw();
+}
+
+void MaterialsDialog::Redraw() {
+    const int m = Selected(MaterialList, materials_);
+    const MaterialRecord shown = m == 0 ? MaterialRecord{} : store_.MaterialWorkTable[m];
+    toolkit_.SetDrawing(
+        dialog_, Plot,
+        StressStrainPlot(shown, HasCompression(m), Selected(SlopeList, model::SlopeCount)));
 }
 
 int MaterialsDialog::Selected(int list, int count) const {

@@ -21,11 +21,13 @@ inline constexpr int CompressionSigmaField = 1065;
 inline constexpr int TensionUnit = 1096;
 inline constexpr int CompressionUnit = 1097;
 inline constexpr int Save = 1087;
+// The stress-strain law of the selected material.
+inline constexpr int Plot = 1100;
 }  // namespace materials_dialog
 
 // Up to five materials: the fields edit the working table at every keystroke, ADD checks the
 // selected material and marks it, "SAVE Changes" commits every material up to the highest one
-// added.
+// added. The plot beside them follows every value as it is typed.
 void OpenMaterialsDialog(const DialogContext& context);
 
 }  // namespace quillon::dialogs

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "ui/dialog_template.h"
+#include "ui/drawing.h"
 #include "ui/image.h"
 #include "ui/item_list.h"
+#include "ui/view_transform.h"
 
 namespace quillon::ui {
 
@@ -55,6 +58,11 @@ struct ControlState {
     ItemList Items;
     int Selected = 0;  // 1-based item, 0 = none
     ImageHandle Picture;
+    // What a drawing control shows. It is replaced whole, never changed in place, so a view
+    // knows a new drawing by its address.
+    std::shared_ptr<const Drawing> Figure;
+    // Where the person turned a three-dimensional drawing to; a new drawing starts isometric.
+    Orientation Turn;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
 
     const Callback* FindCallback(CallbackKind kind) const;

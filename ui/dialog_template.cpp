@@ -93,7 +93,8 @@ const std::map<std::string_view, ControlKind>& ControlKinds() {
         {"CHECKBOX", ControlKind::CheckBox},
         {"EDIT", ControlKind::Edit},
         {"LISTBOX", ControlKind::ListBox},
-        {"COMBOBOX", ControlKind::ComboBox}};
+        {"COMBOBOX", ControlKind::ComboBox},
+        {"DRAWING", ControlKind::Drawing}};
     return kinds;
 }
 
@@ -114,6 +115,14 @@ void ApplyFlag(LineReader& reader, std::string_view flag, ControlTemplate& contr
         control.Image = ImageKind::Icon;
     } else if (flag == "BITMAP") {
         control.Image = ImageKind::Bitmap;
+    } else if (flag == "GROWX") {
+        control.GrowsAcross = true;
+    } else if (flag == "GROWY") {
+        control.GrowsDown = true;
+    } else if (flag == "MOVEX") {
+        control.MovesAcross = true;
+    } else if (flag == "MOVEY") {
+        control.MovesDown = true;
     } else {
         reader.Fail("unknown flag '" + std::string(flag) + "'");
     }
@@ -144,6 +153,13 @@ DialogTemplate ParseDialogTemplate(std::string_view text) {
             dialog.Caption = reader.Quoted();
             dialog.Width = reader.Integer();
             dialog.Height = reader.Integer();
+            while (!reader.AtEnd()) {
+                std::string_view flag = reader.Word();
+                if (flag != "RESIZABLE") {
+                    reader.Fail("unknown dialog flag '" + std::string(flag) + "'");
+                }
+                dialog.Resizable = true;
+            }
         } else {
             auto kind = ControlKinds().find(keyword);
             if (kind == ControlKinds().end()) {

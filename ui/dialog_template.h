@@ -9,7 +9,16 @@ namespace quillon::ui {
 // Id of labels and frames that no code addresses.
 inline constexpr int UnnamedControl = -1;
 
-enum class ControlKind { StaticText, GroupBox, PushButton, CheckBox, Edit, ListBox, ComboBox };
+enum class ControlKind {
+    StaticText,
+    GroupBox,
+    PushButton,
+    CheckBox,
+    Edit,
+    ListBox,
+    ComboBox,
+    Drawing,
+};
 
 enum class ImageKind { None, Icon, Bitmap };
 
@@ -30,6 +39,12 @@ struct ControlTemplate {
     bool AutoScroll = false;
     bool VerticalScroll = false;
     ImageKind Image = ImageKind::None;
+    // In a resizable dialog: the control widens or heightens with the window, or keeps its
+    // distance to the window's right or bottom edge.
+    bool GrowsAcross = false;
+    bool GrowsDown = false;
+    bool MovesAcross = false;
+    bool MovesDown = false;
 };
 
 struct DialogTemplate {
@@ -37,6 +52,8 @@ struct DialogTemplate {
     std::string Caption;
     int Width = 0;
     int Height = 0;
+    // The person may make the window larger than its template size, never smaller.
+    bool Resizable = false;
     std::vector<ControlTemplate> Controls;
 
     const ControlTemplate* Find(int controlId) const;

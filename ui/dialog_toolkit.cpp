@@ -1,7 +1,9 @@
 #include "ui/dialog_toolkit.h"
 
 #include <charconv>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "model/utf8_text.h"
 #include "ui/field_text.h"
@@ -146,6 +148,14 @@ void DialogToolkit::RereadItem(Dialog& dialog, int control, int item) const {
 void DialogToolkit::RereadItems(Dialog& dialog, int control) const {
     if (ItemList* items = ListOf(dialog, control)) {
         items->RereadAll();
+    }
+}
+
+void DialogToolkit::SetDrawing(Dialog& dialog, int control, Drawing drawing) const {
+    ControlState* state = dialog.Control(control);
+    if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
+        state->Figure = std::make_shared<const Drawing>(std::move(drawing));
+        state->Turn = Orientation{};
     }
 }
 

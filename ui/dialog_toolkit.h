@@ -38,6 +38,8 @@ class DialogToolkit {
     // item is dropped.
     void RereadItem(Dialog& dialog, int control, int item) const;
     void RereadItems(Dialog& dialog, int control) const;
+    // The picture of a drawing control; like every setter it raises no callback.
+    void SetDrawing(Dialog& dialog, int control, Drawing drawing) const;
 
     int GetInteger(const Dialog& dialog, int control, int selector = DEFAULT) const;
     bool GetLogical(const Dialog& dialog, int control, int selector = DEFAULT) const;

@@ -51,6 +51,9 @@ struct Symbol {
     Colour Ink;
 };
 
+// Which side of its point a label's text takes.
+enum class LabelPlace { AboveRight, BelowRight, AboveLeft, BelowLeft };
+
 // A text placed beside a point. Detail texts (node numbers) are left out while the drawing is
 // too small to read them; the others (axis titles) always show.
 struct Label {
@@ -58,6 +61,7 @@ struct Label {
     std::string Text;
     Colour Ink;
     bool Detail = true;
+    LabelPlace Place = LabelPlace::AboveRight;
 };
 
 struct LegendEntry {

@@ -12,8 +12,7 @@ struct ControlImage {
     InterfaceImage Image;
 };
 
-// The picture each control shows: the buttons' pictures, and the stress-strain diagram of the
-// materials dialog (1100).
+// The picture each button shows.
 constexpr ControlImage ControlImages[] = {
     {101, 1074, InterfaceImage::Open},        {101, 1062, InterfaceImage::InputFile},
     {101, 1083, InterfaceImage::Notepad},     {101, 1034, InterfaceImage::Coord},
@@ -23,7 +22,7 @@ constexpr ControlImage ControlImages[] = {
     {101, 1090, InterfaceImage::Unit},        {102, 1085, InterfaceImage::SaveChanges},
     {103, 1089, InterfaceImage::SaveChanges}, {104, 1087, InterfaceImage::SaveChanges},
     {105, 1084, InterfaceImage::SaveChanges}, {106, 1005, InterfaceImage::SaveChanges},
-    {121, 1131, InterfaceImage::SaveChanges}, {104, 1100, InterfaceImage::StressStrain},
+    {121, 1131, InterfaceImage::SaveChanges},
 };
 
 constexpr int MainDialogTemplate = 101;

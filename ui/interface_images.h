@@ -22,10 +22,9 @@ enum class InterfaceImage {
     SaveChanges,
     Unit,
     LoadX,
-    StressStrain,
 };
 
-inline constexpr std::size_t InterfaceImageCount = 13;
+inline constexpr std::size_t InterfaceImageCount = 12;
 
 struct InterfaceImageFile {
     InterfaceImage Image;
@@ -33,8 +32,7 @@ struct InterfaceImageFile {
     ImageKind Kind;
 };
 
-// The pictures of the buttons, the main window and the materials dialog, in the order they are
-// loaded.
+// The pictures of the buttons and the main window, in the order they are loaded.
 inline constexpr std::array<InterfaceImageFile, InterfaceImageCount> InterfaceImageFiles = {{
     {InterfaceImage::Open, "Open.ico", ImageKind::Icon},
     {InterfaceImage::InputFile, "Inputfile1.ico", ImageKind::Icon},
@@ -48,7 +46,6 @@ inline constexpr std::array<InterfaceImageFile, InterfaceImageCount> InterfaceIm
     {InterfaceImage::SaveChanges, "SaveChanges.ico", ImageKind::Icon},
     {InterfaceImage::Unit, "Unit.bmp", ImageKind::Bitmap},
     {InterfaceImage::LoadX, "LoadX.bmp", ImageKind::Bitmap},
-    {InterfaceImage::StressStrain, "StressStrain.bmp", ImageKind::Bitmap},
 }};
 
 // The loaded pictures; a null handle is a file that failed to load and shows no image.

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "ui/dialog_backend.h"
+#include "ui/drawing.h"
 #include "ui/image.h"
+#include "ui/view_transform.h"
 
 namespace quillon::ui {
 
@@ -57,6 +59,19 @@ class TextViewer {
     virtual void View(const std::filesystem::path& file) = 0;
 };
 
+enum class PictureFormat { Png, Svg };
+
+// Turns a drawing into the bytes of a picture file: the whole drawing seen from the orientation
+// (when it is three-dimensional), fitted to width x height pixels as a control of that size
+// shows it; nothing when it cannot. The caller writes the file.
+class PictureRenderer {
+  public:
+    virtual ~PictureRenderer() = default;
+    virtual std::optional<std::string> Render(const Drawing& drawing,
+                                              const Orientation& orientation, PictureFormat format,
+                                              int width, int height) = 0;
+};
+
 struct LocalTime {
     int Day = 1;
     int Month = 1;
@@ -87,6 +102,7 @@ struct PlatformServices {
     TextViewer& Viewer;
     Clock& Time;
     ImageLoader& Images;
+    PictureRenderer& Pictures;
 };
 
 }  // namespace quillon::ui

@@ -1,6 +1,5 @@
 // Draws Quillon's button and window images and writes them into the folder given as argument:
-// ten multi-size .ico icons, two 32-bit .bmp button bitmaps with alpha and the materials
-// dialog's stress-strain picture, a bitmap of the same kind.
+// ten multi-size .ico icons and two 32-bit .bmp button bitmaps with alpha.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -28,12 +27,6 @@ constexpr double kGrid = 32.0;
 constexpr int kIconSizes[] = {32, 48, 16};  // 32 first: a plain QImage/QPixmap load gets it
 constexpr int kBitmapWidth = 48;
 constexpr int kBitmapHeight = 32;
-// The stress-strain picture is drawn on an 83x56 grid and written at twice that, so that its
-// labels read clearly beside the dialog's text.
-constexpr int kPictureGridWidth = 83;
-constexpr int kPictureGridHeight = 56;
-constexpr int kPictureScale = 2;
-
 const QColor kInk(0x1e, 0x1e, 0x24);
 const QColor kNodeRed(0xe0, 0x32, 0x28);
 const QColor kBarBlue(0x2a, 0x4d, 0x8f);
@@ -335,104 +328,6 @@ void drawLoad(QPainter& p) {
               QColor(0x0c, 0x4a, 0x16));
 }
 
-// Letters of the picture's labels as strokes, so the file does not depend on the fonts of the
-// machine that draws it. Each sits in a box 4 wide and 6 high, its top-left corner at (0, 0);
-// the lower-case Greek letters fill the lower two thirds.
-QPainterPath glyph(char letter) {
-    QPainterPath path;
-    switch (letter) {
-        case 'E':
-            path.moveTo(3.6, 0);
-            path.lineTo(0, 0);
-            path.lineTo(0, 6);
-            path.lineTo(3.6, 6);
-            path.moveTo(0, 3);
-            path.lineTo(3, 3);
-            break;
-        case 'S':
-            path.moveTo(3.6, 0.9);
-            path.cubicTo(3.0, -0.3, 0.2, -0.3, 0.2, 1.5);
-            path.cubicTo(0.2, 3.1, 3.8, 2.8, 3.8, 4.5);
-            path.cubicTo(3.8, 6.4, 0.8, 6.4, 0.2, 5.1);
-            break;
-        case '2':
-            path.moveTo(0.2, 1.4);
-            path.cubicTo(0.5, -0.4, 3.7, -0.5, 3.7, 1.5);
-            path.cubicTo(3.7, 3.0, 0.6, 4.3, 0.1, 6);
-            path.lineTo(3.9, 6);
-            break;
-        case 's':  // sigma
-            path.moveTo(4.3, 2.2);
-            path.lineTo(1.9, 2.2);
-            path.cubicTo(-0.6, 2.2, -0.5, 6, 1.8, 6);
-            path.cubicTo(4.1, 6, 4.1, 2.2, 1.9, 2.2);
-            break;
-        case 'e':  // epsilon
-            path.moveTo(3.5, 2.6);
-            path.cubicTo(2.6, 1.8, 0.5, 2.0, 0.6, 3.2);
-            path.cubicTo(0.7, 3.9, 1.5, 4.0, 2.4, 4.0);
-            path.cubicTo(1.2, 4.0, 0.2, 4.3, 0.3, 5.0);
-            path.cubicTo(0.4, 6.2, 2.6, 6.3, 3.6, 5.4);
-            break;
-        default:
-            break;
-    }
-    return path;
-}
-
-void drawLabel(QPainter& p, QPointF at, const char* text, const QColor& colour) {
-    p.setPen(roundPen(colour, 0.9));
-    p.setBrush(Qt::NoBrush);
-    for (; *text != '\0'; ++text, at += QPointF(5.2, 0)) {
-        p.drawPath(glyph(*text).translated(at));
-    }
-}
-
-// The slopes of a material: sigma up, epsilon to the right, tension rising to the right and
-// compression falling to the left, each a line of straight segments whose steepness is an
-// elasticity modulus. Segment 2 of tension is labelled E2, and the sigma at its end S2.
-void drawStressStrain(QPainter& p) {
-    const QColor axis(0x40, 0x44, 0x4c);
-    const QPointF origin(41, 29);
-    p.setPen(QPen(axis, 0.8, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(3, origin.y()), QPointF(78, origin.y()));
-    p.drawLine(QPointF(origin.x(), 55), QPointF(origin.x(), 4));
-    p.setPen(Qt::NoPen);
-    p.setBrush(axis);
-    p.drawPolygon(QPolygonF{{82, origin.y()}, {77, origin.y() - 2.2}, {77, origin.y() + 2.2}});
-    p.drawPolygon(QPolygonF{{origin.x(), 0}, {origin.x() - 2.2, 5}, {origin.x() + 2.2, 5}});
-    drawLabel(p, QPointF(76, 31), "e", kInk);
-    drawLabel(p, QPointF(45, 0), "s", kInk);
-
-    const QColor tension(0x1f, 0x5f, 0xc8);
-    const QColor compression(0xd0, 0x36, 0x2a);
-    const QPolygonF tensionSlopes{origin, {47, 19}, {56, 12}, {66, 8}, {79, 6}};
-    const QPolygonF compressionSlopes{origin, {35, 39}, {26, 46}, {16, 50}, {4, 52}};
-
-    // Sigma of slope 2: where its segment ends, carried over to the sigma axis.
-    const QPointF end2 = tensionSlopes[2];
-    QPen dashed(kInk, 0.7, Qt::CustomDashLine, Qt::FlatCap);
-    dashed.setDashPattern({2.5, 2});
-    p.setPen(dashed);
-    p.drawLine(end2, QPointF(origin.x(), end2.y()));
-
-    p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(tension, 1.6));
-    p.drawPolyline(tensionSlopes);
-    p.setPen(roundPen(compression, 1.6));
-    p.drawPolyline(compressionSlopes);
-    p.setPen(Qt::NoPen);
-    for (const QPolygonF* slopes : {&tensionSlopes, &compressionSlopes}) {
-        p.setBrush(slopes == &tensionSlopes ? tension : compression);
-        for (qsizetype k = 1; k < slopes->size() - 1; ++k) {
-            p.drawEllipse((*slopes)[k], 1.5, 1.5);
-        }
-    }
-
-    drawLabel(p, QPointF(52, 18), "E2", tension.darker(140));
-    drawLabel(p, QPointF(29, end2.y() - 3), "S2", kInk);
-}
-
 QImage renderIcon(const Draw& draw, int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -446,12 +341,11 @@ QImage renderIcon(const Draw& draw, int size) {
 
 // On a transparent ground, like the icons: a bitmap on an opaque ground shows as a square of
 // another grey on any button whose face is not that grey.
-QImage renderBitmap(const Draw& draw, int width, int height, double scale) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+QImage renderBitmap(const Draw& draw) {
+    QImage image(kBitmapWidth, kBitmapHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
     draw(p);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -629,9 +523,8 @@ bool writeIcon(const QDir& dir, const QString& name, const Draw& draw) {
     return writeFile(path, mergeIco(singles)) && verify(path, images);
 }
 
-bool writeBitmap(const QDir& dir, const QString& name, const Draw& draw, int width = kBitmapWidth,
-                 int height = kBitmapHeight, double scale = 1) {
-    const QImage image = renderBitmap(draw, width, height, scale);
+bool writeBitmap(const QDir& dir, const QString& name, const Draw& draw) {
+    const QImage image = renderBitmap(draw);
     const QString path = dir.filePath(name);
     return writeFile(path, encodeBmpWithAlpha(image)) && verify(path, {image});
 }
@@ -670,9 +563,5 @@ int main(int argc, char** argv) {
     }
     ok = writeBitmap(dir, QStringLiteral("Unit.bmp"), drawUnit) && ok;
     ok = writeBitmap(dir, QStringLiteral("LoadX.bmp"), drawLoad) && ok;
-    ok = writeBitmap(dir, QStringLiteral("StressStrain.bmp"), drawStressStrain,
-                     kPictureGridWidth * kPictureScale, kPictureGridHeight * kPictureScale,
-                     kPictureScale) &&
-         ok;
     return ok ? 0 : 1;
 }

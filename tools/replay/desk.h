@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/dialog_template.h"
 #include "ui/platform_services.h"
@@ -17,6 +18,9 @@ struct ControlView {
     std::string Text;  // an edit's text, a caption, or the selected item of a list
     int Selected = 0;
     int Count = 0;
+    // What a drawing control shows: its segments and the texts of its labels, in order.
+    int Segments = 0;
+    std::vector<std::string> Labels;
 };
 
 // The desk the person works at: one dialog backend, seen and driven as a person would.

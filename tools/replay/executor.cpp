@@ -80,6 +80,8 @@ const char* KindName(ui::ControlKind kind) {
             return "a check box";
         case ui::ControlKind::GroupBox:
             return "a frame";
+        case ui::ControlKind::Drawing:
+            return "a drawing";
         default:
             return "a static text";
     }
@@ -308,7 +310,8 @@ void Executor::Expect(const Command& command) {
             Fail("the main dialog ended with " + std::to_string(*exitCode_) + ", not " +
                  std::to_string(expected));
         }
-    } else if (what == "file" || what == "line" || what == "lines" || what == "no-file") {
+    } else if (what == "file" || what == "line" || what == "lines" || what == "no-file" ||
+               what == "picture") {
         ExpectFile(command);
     } else {
         ExpectControl(command);
@@ -360,6 +363,30 @@ void Executor::ExpectControl(const Command& command) {
             Fail(control + " has no item " + std::to_string(item));
         }
         compare(desk_->ItemText(id, item), args[2].Text, control + " item " + std::to_string(item));
+    } else if (what == "segments" || what == "labels") {
+        if (view.Kind != ui::ControlKind::Drawing) {
+            Fail(control + " is " + KindName(view.Kind));
+        }
+        if (what == "segments") {
+            const int expected = ParseNumber(args[1], command.Line);
+            if (view.Segments != expected) {
+                Fail(control + " draws " + std::to_string(view.Segments) + " segments, not " +
+                     std::to_string(expected));
+            }
+            return;
+        }
+        std::string shown;
+        std::string expected;
+        for (const std::string& label : view.Labels) {
+            shown += " " + Quote(label);
+        }
+        for (std::size_t i = 1; i < args.size(); ++i) {
+            expected += " " + Quote(Expand(args[i].Text));
+        }
+        if (shown != expected) {
+            Fail(control + " labels" + (shown.empty() ? " nothing" : shown) + ", not" +
+                 (expected.empty() ? " nothing" : expected));
+        }
     } else if (what == "items") {
         int expected = static_cast<int>(args.size()) - 1;
         if (view.Count != expected) {
@@ -388,6 +415,13 @@ void Executor::ExpectFile(const Command& command) {
     }
     if (!content) {
         Fail("cannot read " + file.string());
+    }
+    // Each backend paints in its own way; what they share is that a picture was written.
+    if (what == "picture") {
+        if (content->empty()) {
+            Fail(file.string() + " is empty");
+        }
+        return;
     }
     if (what == "file") {
         std::optional<std::string> fixture = ReadWhole(Fixture(args[1].Text));

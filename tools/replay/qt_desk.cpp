@@ -19,6 +19,7 @@
 
 #include "app/startup.h"
 #include "resources/dialog_template_texts.h"
+#include "ui/qt/drawing_widget.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/qt_platform.h"
 
@@ -31,7 +32,8 @@ int QtDesk::Start(ui::Clock& clock) {
     ui::qt::QtFileChooser files;
     ui::qt::QtTextViewer viewer;
     ui::qt::QtImageLoader images;
-    ui::PlatformServices platform{dialogs, messages, files, viewer, clock, images};
+    ui::qt::QtPictureRenderer pictures;
+    ui::PlatformServices platform{dialogs, messages, files, viewer, clock, images, pictures};
     running_ = true;
     QTimer::singleShot(0, this, &QtDesk::Tick);
     int result = app::RunQuillon(platform, templates);
@@ -151,6 +153,14 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
         view.Count = combo->count();
         view.Selected = combo->currentIndex() + 1;
         view.Text = combo->currentText().toStdString();
+    } else if (auto* drawing = dynamic_cast<ui::qt::DrawingWidget*>(widget)) {
+        view.Kind = ui::ControlKind::Drawing;
+        if (const ui::Drawing* shown = drawing->Shown()) {
+            view.Segments = static_cast<int>(shown->Segments.size());
+            for (const ui::Label& label : shown->Labels) {
+                view.Labels.push_back(label.Text);
+            }
+        }
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         view.Kind = ui::ControlKind::ListBox;
         view.Count = list->model()->rowCount();

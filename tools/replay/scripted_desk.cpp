@@ -11,7 +11,7 @@ ScriptedDesk::ScriptedDesk(Executor& executor)
 
 int ScriptedDesk::Start(ui::Clock& clock) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ui::PlatformServices platform{dialogs_, messages_, files_, viewer_, clock, images_};
+    ui::PlatformServices platform{dialogs_, messages_, files_, viewer_, clock, images_, pictures_};
     return app::RunQuillon(platform, templates);
 }
 
@@ -36,6 +36,12 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     view.Checked = control->Checked;
     view.Selected = control->Selected;
     view.Count = control->Items.Count();
+    if (control->Figure) {
+        view.Segments = static_cast<int>(control->Figure->Segments.size());
+        for (const ui::Label& label : control->Figure->Labels) {
+            view.Labels.push_back(label.Text);
+        }
+    }
     bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
     if (!list) {
         view.Text = control->Text;

@@ -38,6 +38,7 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
     ui::scripted::ScriptedFileChooser files_;
     ui::scripted::ScriptedTextViewer viewer_;
     ui::scripted::ScriptedImageLoader images_;
+    ui::scripted::ScriptedPictureRenderer pictures_;
 };
 
 }  // namespace quillon::replay

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/qt/drawing_widget.h"
 #include "ui/qt/item_list_model.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/record_list_view.h"
@@ -23,12 +24,8 @@ QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-bool IsPicture(const ControlTemplate& layout) {
-    return layout.Kind == ControlKind::StaticText && layout.Image != ImageKind::None;
-}
-
 bool IsLabel(const ControlTemplate& layout) {
-    return layout.Kind == ControlKind::StaticText && !layout.Sunken && !IsPicture(layout);
+    return layout.Kind == ControlKind::StaticText && !layout.Sunken;
 }
 
 // What a label beside it names. A sunken static is left out: it lays its (selectable) text out
@@ -48,15 +45,6 @@ QSize PictureSize(const QtImage& image, const QWidget& button) {
     return image.NaturalSize().scaled(image.NaturalSize().width(), room, Qt::KeepAspectRatio);
 }
 
-// A picture static shows its image at its natural size, made smaller only to fit its place.
-QPixmap FittedPicture(const QtImage& image, const QWidget& label) {
-    const QPixmap& natural = image.Pixmap();
-    if (natural.width() <= label.width() && natural.height() <= label.height()) {
-        return natural;
-    }
-    return natural.scaled(label.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -67,17 +55,27 @@ DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), d
     const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     unitX_ = metrics.horizontalAdvance(alphabet) / 52.0 / 4.0;
     unitY_ = metrics.height() / 8.0;
-    setFixedSize(static_cast<int>(dialog.Template().Width * unitX_ + 0.5),
-                 static_cast<int>(dialog.Template().Height * unitY_ + 0.5));
+    const QSize templateSize(static_cast<int>(dialog.Template().Width * unitX_ + 0.5),
+                             static_cast<int>(dialog.Template().Height * unitY_ + 0.5));
+    if (dialog.Template().Resizable) {
+        setMinimumSize(templateSize);
+        resize(templateSize);
+    } else {
+        setFixedSize(templateSize);
+    }
     Build();
     RefreshFromRecord();
 }
 
-void DialogWindow::Place(QWidget* widget, const ControlTemplate& layout) const {
+void DialogWindow::Place(QWidget* widget, const ControlTemplate& layout, QSize grown) const {
     int x = static_cast<int>(layout.X * unitX_ + 0.5);
     int y = static_cast<int>(layout.Y * unitY_ + 0.5);
     int width = static_cast<int>(layout.Width * unitX_ + 0.5);
     int height = static_cast<int>(layout.Height * unitY_ + 0.5);
+    x += layout.MovesAcross ? grown.width() : 0;
+    y += layout.MovesDown ? grown.height() : 0;
+    width += layout.GrowsAcross ? grown.width() : 0;
+    height += layout.GrowsDown ? grown.height() : 0;
     if (layout.Kind == ControlKind::ComboBox) {
         // The template height of a drop-down list includes its open list; the box itself is
         // one line high.
@@ -90,7 +88,7 @@ void DialogWindow::Build() {
     for (ControlState& control : dialog_.Controls()) {
         QWidget* widget = MakeWidget(control);
         widget->setProperty("controlId", control.Template->Id);
-        Place(widget, *control.Template);
+        Place(widget, *control.Template, QSize(0, 0));
         ItemListModel* model = nullptr;
         if (auto* view = qobject_cast<QListView*>(widget)) {
             model = static_cast<ItemListModel*>(view->model());
@@ -141,10 +139,6 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
     switch (layout.Kind) {
         case ControlKind::StaticText: {
             auto* label = new QLabel(this);
-            if (IsPicture(layout)) {
-                label->setAlignment(Qt::AlignCenter);
-                return label;
-            }
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             if (layout.Sunken) {
@@ -210,6 +204,11 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             };
             return view;
         }
+        case ControlKind::Drawing: {
+            auto* drawing = new DrawingWidget(this);
+            drawing->OnTurned = [&control](const Orientation& turn) { control.Turn = turn; };
+            return drawing;
+        }
         case ControlKind::ComboBox: {
             auto* combo = new QComboBox(this);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
@@ -243,6 +242,18 @@ void DialogWindow::showEvent(QShowEvent* event) {
     }
 }
 
+// The controls that follow the window's right or bottom edge keep their distance to it.
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize grown = size() - minimumSize();
+    for (const Entry& entry : entries_) {
+        const ControlTemplate& layout = *entry.State->Template;
+        if (layout.GrowsAcross || layout.GrowsDown || layout.MovesAcross || layout.MovesDown) {
+            Place(entry.Widget, layout, grown);
+        }
+    }
+}
+
 void DialogWindow::RefreshFromRecord() {
     if (const auto* icon = dynamic_cast<const QtImage*>(dialog_.WindowIcon.get())) {
         setWindowIcon(icon->Icon());
@@ -260,19 +271,9 @@ void DialogWindow::RefreshControl(const Entry& entry) {
     widget->setVisible(state.Visible);
     const QString text = ToQt(state.Text);
     switch (state.Template->Kind) {
-        case ControlKind::StaticText: {
-            auto* label = static_cast<QLabel*>(widget);
-            if (IsPicture(*state.Template)) {
-                if (const auto* image = dynamic_cast<const QtImage*>(state.Picture.get())) {
-                    label->setPixmap(FittedPicture(*image, *label));
-                } else {
-                    label->clear();
-                }
-            } else {
-                label->setText(text);
-            }
+        case ControlKind::StaticText:
+            static_cast<QLabel*>(widget)->setText(text);
             break;
-        }
         case ControlKind::GroupBox:
             static_cast<QGroupBox*>(widget)->setTitle(text);
             break;
@@ -336,6 +337,9 @@ void DialogWindow::RefreshControl(const Entry& entry) {
             combo->setCurrentIndex(state.Selected - 1);
             break;
         }
+        case ControlKind::Drawing:
+            static_cast<DrawingWidget*>(widget)->Show(state.Figure, state.Turn);
+            break;
     }
 }
 

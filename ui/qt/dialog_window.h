@@ -29,6 +29,7 @@ class DialogWindow final : public QDialog {
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Entry {
@@ -39,7 +40,8 @@ class DialogWindow final : public QDialog {
 
     void Build();
     QWidget* MakeWidget(ControlState& control);
-    void Place(QWidget* widget, const ControlTemplate& layout) const;
+    // At its template place, moved or widened by how much a resizable window has grown.
+    void Place(QWidget* widget, const ControlTemplate& layout, QSize grown) const;
     void AlignLabels();
     void RefreshControl(const Entry& entry);
     // Runs after every action of the person: ends the run when the record says so, and shows

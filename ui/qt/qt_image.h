@@ -12,8 +12,6 @@ class QtImage final : public Image {
     QtImage(QIcon icon, QPixmap pixmap, ImageKind kind)
         : icon_(std::move(icon)), pixmap_(std::move(pixmap)), kind_(kind) {}
     const QIcon& Icon() const { return icon_; }
-    // The image at its natural size (an icon's first size).
-    const QPixmap& Pixmap() const { return pixmap_; }
     // The natural size of a bitmap, the largest size of an icon.
     QSize NaturalSize() const { return pixmap_.size(); }
     ImageKind Kind() const { return kind_; }

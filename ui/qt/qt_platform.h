@@ -40,4 +40,11 @@ class QtTextViewer final : public TextViewer {
     void View(const std::filesystem::path& file) override;
 };
 
+// PNG or SVG, painted as a drawing control of the picture's size shows it when it opens.
+class QtPictureRenderer final : public PictureRenderer {
+  public:
+    std::optional<std::string> Render(const Drawing& drawing, const Orientation& orientation,
+                                      PictureFormat format, int width, int height) override;
+};
+
 }  // namespace quillon::ui::qt

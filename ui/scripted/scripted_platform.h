@@ -59,4 +59,12 @@ class ScriptedImageLoader final : public ImageLoader {
     ImageHandle Load(const std::filesystem::path& file, ImageKind kind) override;
 };
 
+// Without a screen nothing is painted: the picture is a line that counts what it would show,
+// which is as much as a headless run can tell of a drawing.
+class ScriptedPictureRenderer final : public PictureRenderer {
+  public:
+    std::optional<std::string> Render(const Drawing& drawing, const Orientation& orientation,
+                                      PictureFormat format, int width, int height) override;
+};
+
 }  // namespace quillon::ui::scripted

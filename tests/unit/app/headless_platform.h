@@ -10,13 +10,15 @@
 namespace quillon::app {
 
 // A platform without a screen for the file commands: the chooser answers from a queue and keeps
-// what it was asked, every message box is kept and answered OK, the clock stands still.
+// what it was asked, every message box is kept and answered OK, the clock stands still, and a
+// picture is only the name of its format.
 class HeadlessPlatform final : public ui::DialogBackend,
                                public ui::MessageBoxService,
                                public ui::FileChooser,
                                public ui::TextViewer,
                                public ui::Clock,
-                               public ui::ImageLoader {
+                               public ui::ImageLoader,
+                               public ui::PictureRenderer {
   public:
     struct Message {
         std::string Caption;
@@ -27,7 +29,7 @@ class HeadlessPlatform final : public ui::DialogBackend,
     std::vector<ui::FileChooserRequest> Requests;
     std::deque<std::optional<std::string>> Answers;
     std::vector<Message> Messages;
-    ui::PlatformServices Services{*this, *this, *this, *this, *this, *this};
+    ui::PlatformServices Services{*this, *this, *this, *this, *this, *this, *this};
 
     std::optional<std::string> Choose(const ui::FileChooserRequest& request) override {
         Requests.push_back(request);
@@ -39,6 +41,11 @@ class HeadlessPlatform final : public ui::DialogBackend,
     void View(const std::filesystem::path&) override {}
     ui::LocalTime Now() override { return {7, 12, 2026, 12, 30, 5}; }
     ui::ImageHandle Load(const std::filesystem::path&, ui::ImageKind) override { return {}; }
+    // A picture is its format's name.
+    std::optional<std::string> Render(const ui::Drawing&, const ui::Orientation&,
+                                      ui::PictureFormat format, int, int) override {
+        return std::string(format == ui::PictureFormat::Svg ? "svg" : "png");
+    }
 
   private:
     ui::MessageAnswer Present(std::string_view caption, std::string_view text, ui::MessageKind kind,

@@ -16,10 +16,13 @@ TEST(DialogTemplate, ReadsControlsWithTheirFlagsAndEscapedCaptions) {
         "\n"
         "TEXT -1 \"Two\\nlines\" 1 2 3 4\n"
         "PUSHBUTTON 12 \"Go\" 5 6 7 8 ICON DEFAULT DISABLED\n"
-        "COMBOBOX 13 \"\" 0 0 10 40 VSCROLL HIDDEN\n");
+        "COMBOBOX 13 \"\" 0 0 10 40 VSCROLL HIDDEN\n"
+        "DRAWING 14 \"\" 0 0 10 40 GROWX GROWY\n"
+        "LISTBOX 15 \"\" 0 0 10 40 MOVEX MOVEY\n");
     EXPECT_EQ(parsed.Id, 7);
     EXPECT_EQ(parsed.Caption, "Seven \"quoted\"");
-    ASSERT_EQ(parsed.Controls.size(), 3u);
+    EXPECT_FALSE(parsed.Resizable);
+    ASSERT_EQ(parsed.Controls.size(), 5u);
     EXPECT_EQ(parsed.Controls[0].Caption, "Two\nlines");
     EXPECT_EQ(parsed.Controls[0].Id, UnnamedControl);
     const ControlTemplate* button = parsed.Find(12);
@@ -30,6 +33,16 @@ TEST(DialogTemplate, ReadsControlsWithTheirFlagsAndEscapedCaptions) {
     EXPECT_EQ(button->X + button->Y + button->Width + button->Height, 26);
     EXPECT_FALSE(parsed.Find(13)->Visible);
     EXPECT_EQ(parsed.Find(UnnamedControl), nullptr);
+
+    // Which edges follow a resizable window.
+    const ControlTemplate* drawing = parsed.Find(14);
+    EXPECT_EQ(drawing->Kind, ControlKind::Drawing);
+    EXPECT_TRUE(drawing->GrowsAcross && drawing->GrowsDown);
+    EXPECT_FALSE(drawing->MovesAcross || drawing->MovesDown);
+    const ControlTemplate* list = parsed.Find(15);
+    EXPECT_TRUE(list->MovesAcross && list->MovesDown);
+    EXPECT_FALSE(list->GrowsAcross || list->GrowsDown || button->MovesAcross);
+    EXPECT_TRUE(ParseDialogTemplate("DIALOG 8 \"R\" 10 10 RESIZABLE\n").Resizable);
 }
 
 TEST(DialogTemplate, NamesTheLineOfAMalformedText) {
@@ -46,6 +59,7 @@ TEST(DialogTemplate, NamesTheLineOfAMalformedText) {
         {"DIALOG 1 \"a\" 1 1\nEDIT 3 \"\" 0 0 1 1\nEDIT 3 \"\" 0 0 1 1\n",
          "line 3: control id 3 appears twice"},
         {"EDIT 3 \"\" 0 0 1 1\n", "line 1: a control before the DIALOG line"},
+        {"DIALOG 1 \"a\" 1 1 STRETCHY\n", "line 1: unknown dialog flag 'STRETCHY'"},
         {"# nothing\n", "no DIALOG line"},
     };
     for (const Case& c : cases) {

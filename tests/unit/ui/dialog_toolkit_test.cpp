@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ constexpr std::string_view TestTemplate =
     "TEXT 40 \"Label\" 0 0 10 10\n"
     "PUSHBUTTON 1 \"DONE\" 0 0 10 10\n"
     "PUSHBUTTON 2 \"Cancel\" 0 0 10 10\n"
-    "PUSHBUTTON 50 \"Other\" 0 0 10 10\n";
+    "PUSHBUTTON 50 \"Other\" 0 0 10 10\n"
+    "DRAWING 60 \"\" 0 0 10 10\n";
 
 // Plays the person: each wait of a dialog runs the next scripted action.
 class ActionList final : public scripted::ScriptedUser {
@@ -67,6 +69,36 @@ TEST_F(DialogToolkitTest, EveryKeystrokeCallsBackButSettingAValueNeverDoes) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "12", "123"}));
     EXPECT_EQ(toolkit_.GetText(dialog_, 11), "set by code");
+}
+
+TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack) {
+    bool calledBack = false;
+    for (int id : {60, 10}) {
+        for (CallbackKind kind : {CallbackKind::Clicked, CallbackKind::Change}) {
+            toolkit_.SetCallback(
+                dialog_, id, [&](Dialog&, int, CallbackKind) { calledBack = true; }, kind);
+        }
+    }
+    Drawing first;
+    first.Labels.push_back(Label{Point{1, 2, 0}, "A", Colour{}, false});
+    toolkit_.SetDrawing(dialog_, 60, first);
+    toolkit_.SetDrawing(dialog_, 10, first);
+    const std::shared_ptr<const Drawing> held = dialog_.Control(60)->Figure;
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Labels.at(0).Text, "A");
+    EXPECT_EQ(dialog_.Control(10)->Figure, nullptr) << "an edit shows no drawing";
+
+    // A new drawing replaces the old one, which stays whole for a view still showing it, and
+    // starts isometric wherever the person had turned the old one.
+    dialog_.Control(60)->Turn = Orientation{10, 20};
+    first.Labels.at(0).Text = "B";
+    toolkit_.SetDrawing(dialog_, 60, first);
+    EXPECT_NE(dialog_.Control(60)->Figure, held);
+    EXPECT_EQ(dialog_.Control(60)->Figure->Labels.at(0).Text, "B");
+    EXPECT_EQ(held->Labels.at(0).Text, "A");
+    EXPECT_EQ(dialog_.Control(60)->Turn.Turn, Orientation{}.Turn);
+    EXPECT_EQ(dialog_.Control(60)->Turn.Tilt, Orientation{}.Tilt);
+    EXPECT_FALSE(calledBack);
 }
 
 TEST_F(DialogToolkitTest, AFieldCallsBackOnlyWhenItsTextChangesAndHoldsOneLine) {

@@ -1,0 +1,107 @@
+#include "app/preview_window.h"
+
+#include <string>
+
+#include "app/language.h"
+#include "geometry_file/writer.h"
+#include "model/number_text.h"
+#include "preview/preview.h"
+
+namespace quillon::app {
+
+namespace {
+
+using namespace preview_window;
+
+constexpr std::string_view Caption = "Preview Message";
+// A saved picture is this many pixels, whatever the window's size.
+constexpr int PictureWidth = 1600;
+constexpr int PictureHeight = 1200;
+
+// Followed by the path.
+constexpr BilingualText CannotWritePicture{"Cannot write the picture: ",
+                                           "Imaginea nu poate fi scrisa: "};
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = text[text.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ending[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class PreviewWindow {
+  public:
+    explicit PreviewWindow(ApplicationContext& context)
+        : context_(context),
+          toolkit_(context.Toolkit),
+          preview_(preview::BuildPreview(context.Store)) {}
+
+    void Open() {
+        toolkit_.InitDialog(TemplateId, dialog_);
+        toolkit_.SetCallback(dialog_, SavePicture, [this](ui::Dialog&, int, ui::CallbackKind) {
+            // As the person turned it.
+            SavePreviewPicture(context_, preview_.Picture, dialog_.Control(Picture)->Turn);
+        });
+        toolkit_.SetDrawing(dialog_, Picture, preview_.Picture);
+        const int gaps = static_cast<int>(preview_.Gaps.size());
+        toolkit_.SetText(
+            dialog_, GapHeading,
+            gaps == 0 ? std::string("Gaps: none") : "Gaps: " + model::IntegerText(gaps), ui::TITLE);
+        toolkit_.SetInteger(dialog_, GapList, gaps, ui::ITEM_COUNT);
+        for (int gap = 1; gap <= gaps; ++gap) {
+            toolkit_.SetText(dialog_, GapList,
+                             preview_.Gaps[static_cast<std::size_t>(gap - 1)].Text, gap);
+        }
+        toolkit_.RunModal(dialog_);
+        toolkit_.ReleaseDialog(dialog_);
+    }
+
+  private:
+    ApplicationContext& context_;
+    const ui::DialogToolkit& toolkit_;
+    const preview::Preview preview_;
+    ui::Dialog dialog_;
+};
+
+}  // namespace
+
+void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
+                        const ui::Orientation& orientation) {
+    ui::FileChooserRequest request;
+    request.Title = "Save Picture";
+    request.FilterDescription = "Pictures";
+    request.FilterPattern = "*.png *.svg";
+    request.DefaultExtension = "png";
+    request.InitialFolder = context.DataDirectory;
+    request.FileName = context.PictureChooserName;
+    const std::optional<std::string> chosen = context.Platform.Files.Choose(request);
+    if (!chosen) {
+        return;
+    }
+    context.PictureChooserName = *chosen;
+    std::string path = *chosen;
+    const bool svg = EndsWith(path, ".svg");
+    if (!svg && !EndsWith(path, ".png")) {
+        path += ".png";
+    }
+    const std::optional<std::string> bytes = context.Platform.Pictures.Render(
+        picture, orientation, svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png, PictureWidth,
+        PictureHeight);
+    if (!bytes || !geometry_file::ReplaceFileContent(path, *bytes)) {
+        context.Platform.Messages.Show(
+            Caption, std::string(CannotWritePicture.In(context.LanguageCode)) + path,
+            ui::MessageKind::Error);
+    }
+}
+
+void OpenPreviewWindow(ApplicationContext& context) {
+    PreviewWindow(context).Open();
+}
+
+}  // namespace quillon::app

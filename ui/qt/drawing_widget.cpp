@@ -1,0 +1,129 @@
+#include "ui/qt/drawing_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace quillon::ui::qt {
+
+namespace {
+
+// One notch of the wheel (120 eighths of a degree) zooms by a fifth.
+double WheelFactor(int eighthsOfDegree) {
+    return std::pow(1.2, eighthsOfDegree / 120.0);
+}
+
+PlanePoint ToPlane(QPointF point) {
+    return {point.x(), point.y()};
+}
+
+}  // namespace
+
+DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
+                         const Orientation& orientation) {
+    if (drawing == drawing_) {
+        return;
+    }
+    drawing_ = drawing;
+    painter_.reset();
+    if (drawing_) {
+        painter_.emplace(drawing_);
+    }
+    orientation_ = orientation;
+    Fit();
+    update();
+}
+
+void DrawingWidget::Fit() {
+    moved_ = false;
+    if (painter_) {
+        fitted_ = painter_->Fitted(orientation_, size());
+        view_ = fitted_;
+    }
+}
+
+void DrawingWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (painter_) {
+        painter_->Paint(painter, view_, orientation_, size());
+    }
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void DrawingWidget::resizeEvent(QResizeEvent* event) {
+    if (!moved_) {
+        Fit();
+    } else {
+        // A moved view keeps what was in the middle of the control in its middle.
+        const QSize grown = event->size() - event->oldSize();
+        view_ = Panned(view_, grown.width() / 2.0, grown.height() / 2.0);
+        fitted_ = Panned(fitted_, grown.width() / 2.0, grown.height() / 2.0);
+    }
+}
+
+void DrawingWidget::wheelEvent(QWheelEvent* event) {
+    if (!painter_ || event->angleDelta().y() == 0) {
+        return;
+    }
+    view_ = ZoomedAbout(view_, fitted_, ToPlane(event->position()),
+                        WheelFactor(event->angleDelta().y()));
+    moved_ = true;
+    update();
+    event->accept();
+}
+
+void DrawingWidget::mousePressEvent(QMouseEvent* event) {
+    const bool turns = painter_ && painter_->Shown().ThreeDimensional;
+    if (event->button() == Qt::LeftButton || (event->button() == Qt::RightButton && turns)) {
+        dragging_ = event->button();
+        lastDrag_ = event->position().toPoint();
+        setCursor(dragging_ == Qt::LeftButton ? Qt::ClosedHandCursor : Qt::SizeAllCursor);
+    }
+}
+
+void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!painter_ || dragging_ == Qt::NoButton) {
+        return;
+    }
+    const QPoint now = event->position().toPoint();
+    const QPoint moved = now - lastDrag_;
+    lastDrag_ = now;
+    if (dragging_ == Qt::LeftButton) {
+        view_ = Panned(view_, moved.x(), moved.y());
+    } else {
+        // The drawing turns about its centre, which stays where it is on the screen.
+        const Point& centre = painter_->Centre();
+        const PlanePoint pixel = view_.ToScreen(Projection(true, orientation_)(centre));
+        orientation_ = Turned(orientation_, moved.x(), moved.y());
+        view_ = Pinned(view_, Projection(true, orientation_)(centre), pixel);
+        if (OnTurned) {
+            OnTurned(orientation_);
+        }
+    }
+    moved_ = true;
+    update();
+}
+
+void DrawingWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == dragging_) {
+        dragging_ = Qt::NoButton;
+        unsetCursor();
+    }
+}
+
+void DrawingWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        Fit();
+        update();
+    }
+}
+
+}  // namespace quillon::ui::qt

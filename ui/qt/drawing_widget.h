@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "ui/qt/drawing_painter.h"
+#include "ui/view_transform.h"
+
+namespace quillon::ui::qt {
+
+// Shows a drawing control: fitted when a drawing arrives, zoomed by the wheel about the
+// cursor, panned by dragging with the left button, and a three-dimensional drawing turned by
+// dragging with the right one. A double click fits it again.
+class DrawingWidget final : public QWidget {
+  public:
+    explicit DrawingWidget(QWidget* parent);
+
+    // Shows the drawing; a new one (another address) is fitted afresh, seen from the
+    // orientation, and the same one keeps the person's view.
+    void Show(const std::shared_ptr<const Drawing>& drawing, const Orientation& orientation);
+    // What the widget shows; null before any drawing.
+    const Drawing* Shown() const { return painter_ ? &painter_->Shown() : nullptr; }
+    // Told where the person turned the drawing to, at each step of a drag.
+    std::function<void(const Orientation&)> OnTurned;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void Fit();
+
+    std::shared_ptr<const Drawing> drawing_;
+    std::optional<DrawingPainter> painter_;
+    Orientation orientation_;
+    ViewTransform fitted_;
+    ViewTransform view_;
+    // Whether the person moved the view; an untouched view is fitted again when resized.
+    bool moved_ = false;
+    Qt::MouseButton dragging_ = Qt::NoButton;
+    QPoint lastDrag_;
+};
+
+}  // namespace quillon::ui::qt
