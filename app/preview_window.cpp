@@ -53,11 +53,9 @@ class PreviewWindow {
         toolkit_.SetText(
             dialog_, GapHeading,
             gaps == 0 ? std::string("Gaps: none") : "Gaps: " + model::IntegerText(gaps), ui::TITLE);
-        toolkit_.SetInteger(dialog_, GapList, gaps, ui::ITEM_COUNT);
-        for (int gap = 1; gap <= gaps; ++gap) {
-            toolkit_.SetText(dialog_, GapList,
-                             preview_.Gaps[static_cast<std::size_t>(gap - 1)].Text, gap);
-        }
+        toolkit_.SetItemSource(dialog_, GapList, gaps, [this](int gap) {
+            return preview_.Gaps[static_cast<std::size_t>(gap - 1)].Text;
+        });
         toolkit_.RunModal(dialog_);
         toolkit_.ReleaseDialog(dialog_);
     }
