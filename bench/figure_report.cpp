@@ -27,6 +27,17 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"TitleKeystrokeAfterLoadEndNodes1e5", {0, 1e-3}},
         {"TitleKeystrokeAfterLoadIncident1e6", {0, 1e-3}},
         {"TitleKeystrokeAfterLoadEndNodes1e6", {0, 1e-3}},
+        {"OpenCoordinates/Qt/1M", {0, 0.1}},
+        {"OpenTopology/Qt/1M", {0, 0.1}},
+        {"CoordinatesAdd/Qt/1M", {0, 5e-3}},
+        {"TopologyAdd/Qt/1M", {0, 5e-3}},
+        {"RestraintsAdds10k/1M", {0, 0.05}},
+        {"ViewFirstPage/1M", {0, 1}},
+        {"ViewMemory/1M", {2, 0}},
+        // Twenty pictures a second keeps zooming and turning smooth.
+        {"PreviewRepaintFitted", {0, 0.05}},
+        {"PreviewRepaintZoomed", {0, 0.05}},
+        {"PreviewRepaintTurning", {0, 0.05}},
     };
     return goals;
 }

@@ -22,6 +22,7 @@
 
 #include "bench/generated_problem.h"
 #include "bench/process_memory.h"
+#include "bench/qt_application.h"
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
@@ -55,17 +56,6 @@ const model::ProblemStore& Problem(int nodes) {
         found = made.emplace(nodes, GeneratedProblem(nodes, TopologyInput::IncidentElements)).first;
     }
     return found->second;
-}
-
-QApplication& Application() {
-    // Set by the bench itself, so that it runs without a display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "quillon_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: among the exit handlers it would outlive Qt's own globals.
-    static QApplication* application = new QApplication(argc, argv);
-    return *application;
 }
 
 // The person at a headless desk: `Shown` runs each time a dialog waits, then DONE is pressed;

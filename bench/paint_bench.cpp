@@ -2,12 +2,12 @@
 // node symbols and numbers show, and a three-dimensional one being turned.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <memory>
 #include <string>
 
+#include "bench/qt_application.h"
 #include "ui/qt/drawing_painter.h"
 
 namespace {
@@ -58,6 +58,8 @@ Drawing GridTruss(bool threeDimensional) {
 }
 
 void Repaint(benchmark::State& state, const Drawing& drawing, bool zoomedIn) {
+    // Labels need fonts, and so an application.
+    quillon::bench::Application();
     const quillon::ui::qt::DrawingPainter painter(std::make_shared<const Drawing>(drawing));
     Orientation orientation;
     ViewTransform view = painter.Fitted(orientation, Screen);
@@ -82,28 +84,22 @@ void Repaint(benchmark::State& state, const Drawing& drawing, bool zoomedIn) {
 void BM_RepaintWholeGrid(benchmark::State& state) {
     Repaint(state, GridTruss(false), false);
 }
-BENCHMARK(BM_RepaintWholeGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintWholeGrid)
+    ->Name("Figure/PreviewRepaintFitted/quillon")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RepaintZoomedIntoGrid(benchmark::State& state) {
     Repaint(state, GridTruss(false), true);
 }
-BENCHMARK(BM_RepaintZoomedIntoGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintZoomedIntoGrid)
+    ->Name("Figure/PreviewRepaintZoomed/quillon")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RepaintTurningGrid(benchmark::State& state) {
     Repaint(state, GridTruss(true), false);
 }
-BENCHMARK(BM_RepaintTurningGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintTurningGrid)
+    ->Name("Figure/PreviewRepaintTurning/quillon")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Labels need fonts, and so an application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
