@@ -41,7 +41,9 @@ TextPageView::TextPageView(files::TextLines lines, QWidget* parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QFontMetrics metrics(font());
     lineHeight_ = std::max(1, metrics.lineSpacing());
-    columnWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
+    // Text is drawn at fractional advances: whole pixels would put a selection off its characters
+    // along a line.
+    columnWidth_ = std::max(1.0, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('M')));
     setFocusPolicy(Qt::StrongFocus);
     lines_.FindMore(FirstSlice);
     connect(&finder_, &QTimer::timeout, this, [this] { FindMore(); });
@@ -72,7 +74,7 @@ int TextPageView::RowsInView() const {
 }
 
 int TextPageView::ColumnsInView() const {
-    return std::max(1, viewport()->width() / columnWidth_);
+    return std::max(1, static_cast<int>(viewport()->width() / columnWidth_));
 }
 
 void TextPageView::UpdateScrollBars() {
@@ -116,20 +118,20 @@ TextPageView::Place TextPageView::PlaceAt(QPoint point) const {
     }
     const QString shown = ShownLine(static_cast<std::size_t>(line));
     const auto character = static_cast<qsizetype>(
-        std::clamp(std::lround(static_cast<double>(point.x() - columnWidth_ / 2) / columnWidth_),
-                   0L, static_cast<long>(shown.size())));
+        std::clamp(std::lround((point.x() - columnWidth_ / 2) / columnWidth_), 0L,
+                   static_cast<long>(shown.size())));
     return {static_cast<std::size_t>(line),
             static_cast<std::size_t>(horizontalScrollBar()->value()) +
                 static_cast<std::size_t>(shown.left(character).toUtf8().size())};
 }
 
-int TextPageView::XOf(const Place& place, const QString& shown) const {
+qreal TextPageView::XOf(const Place& place, const QString& shown) const {
     const auto first = static_cast<std::size_t>(horizontalScrollBar()->value());
     const QByteArray bytes = shown.toUtf8();
     const auto before = static_cast<qsizetype>(std::min<std::size_t>(
         place.Column - std::min(place.Column, first), static_cast<std::size_t>(bytes.size())));
     return columnWidth_ / 2 +
-           static_cast<int>(QString::fromUtf8(bytes.left(before)).size()) * columnWidth_;
+           static_cast<qreal>(QString::fromUtf8(bytes.left(before)).size()) * columnWidth_;
 }
 
 void TextPageView::paintEvent(QPaintEvent*) {
@@ -142,19 +144,19 @@ void TextPageView::paintEvent(QPaintEvent*) {
     int y = 0;
     for (const QString& shown : ShownLines()) {
         painter.setPen(palette().text().color());
-        painter.drawText(columnWidth_ / 2, y + ascent, shown);
+        painter.drawText(QPointF(columnWidth_ / 2, y + ascent), shown);
         if (from != to && from.Line <= line && line <= to.Line) {
-            const int left = line == from.Line ? XOf(from, shown) : columnWidth_ / 2;
+            const qreal left = line == from.Line ? XOf(from, shown) : columnWidth_ / 2;
             // A selected line end shows as half a column past the line.
-            const int right =
+            const qreal right =
                 line == to.Line ? XOf(to, shown) : XOf({line, LineEnd}, shown) + columnWidth_ / 2;
             if (right > left) {
-                const QRect selected(left, y, right - left, lineHeight_);
+                const QRectF selected(left, y, right - left, lineHeight_);
                 painter.save();
                 painter.setClipRect(selected);
                 painter.fillRect(selected, palette().highlight());
                 painter.setPen(palette().highlightedText().color());
-                painter.drawText(columnWidth_ / 2, y + ascent, shown);
+                painter.drawText(QPointF(columnWidth_ / 2, y + ascent), shown);
                 painter.restore();
             }
         }
@@ -246,7 +248,9 @@ void TextPageView::DragTo(QPoint point) {
 void TextPageView::ScrollWhileDragging() {
     // Faster the further past the edge the pointer is held.
     const QRect view = viewport()->rect();
-    const auto step = [](int past, int unit) { return past > 0 ? 1 + past / unit : 0; };
+    const auto step = [](int past, qreal unit) {
+        return past > 0 ? 1 + static_cast<int>(past / unit) : 0;
+    };
     QScrollBar* vertical = verticalScrollBar();
     vertical->setValue(vertical->value() - step(view.top() - dragPoint_.y(), lineHeight_) +
                        step(dragPoint_.y() - view.bottom(), lineHeight_));

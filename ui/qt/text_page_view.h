@@ -35,7 +35,7 @@ class TextPageView final : public QAbstractScrollArea {
     QString ShownLine(std::size_t line) const;
     Place PlaceAt(QPoint point) const;
     // x of a place on a line shown as `shown`.
-    int XOf(const Place& place, const QString& shown) const;
+    qreal XOf(const Place& place, const QString& shown) const;
     void DragTo(QPoint point);
     void ScrollWhileDragging();
     void SelectAll();
@@ -52,7 +52,7 @@ class TextPageView final : public QAbstractScrollArea {
     QTimer dragScroller_;
     QPoint dragPoint_;
     int lineHeight_ = 1;
-    int columnWidth_ = 1;
+    qreal columnWidth_ = 1;
 };
 
 }  // namespace quillon::ui::qt

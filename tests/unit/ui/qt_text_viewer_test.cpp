@@ -49,9 +49,9 @@ std::vector<std::string> ViewEach(const std::vector<fs::path>& files,
 
 // Where the person points at a row in view and a column of the text.
 QPoint PointAt(const TextPageView& page, int row, int column) {
-    const QFontMetrics metrics(page.font());
-    const int columnWidth = metrics.horizontalAdvance(QLatin1Char('M'));
-    return {columnWidth / 2 + column * columnWidth, row * metrics.lineSpacing() + 2};
+    const qreal columnWidth = QFontMetricsF(page.font()).horizontalAdvance(QLatin1Char('M'));
+    return {qRound(columnWidth / 2 + column * columnWidth),
+            row * QFontMetrics(page.font()).lineSpacing() + 2};
 }
 
 // Moves the pointer to `to` with the left button held down.
