@@ -234,6 +234,34 @@ void TextPageView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void TextPageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const Place at = PlaceAt(event->position().toPoint());
+    if (at.Line >= lines_.Count()) {
+        return;
+    }
+    // A word is what lies between blanks, so a number with its sign and exponent is one. Only so
+    // far either side is read: a longer word is cut there, and a line of any length costs no more.
+    constexpr std::size_t Reach = 4096;
+    const std::size_t first = at.Column - std::min(at.Column, Reach);
+    const std::string text = lines_.Line(at.Line, first, 2 * Reach);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::size_t begin = std::min(at.Column - first, text.size());
+    std::size_t end = begin;
+    while (begin > 0 && !blank(text[begin - 1])) {
+        --begin;
+    }
+    while (end < text.size() && !blank(text[end])) {
+        ++end;
+    }
+    anchor_ = {at.Line, first + begin};
+    end_ = {at.Line, first + end};
+    viewport()->update();
+}
+
 void TextPageView::DragTo(QPoint point) {
     dragPoint_ = point;
     end_ = PlaceAt(point);

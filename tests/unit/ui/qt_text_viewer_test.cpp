@@ -144,16 +144,17 @@ TEST(QtTextViewer, CopiesExactlyTheCharactersDraggedOver) {
     });
 }
 
-TEST(QtTextViewer, SelectsAllAndExtendsWithShiftClick) {
+TEST(QtTextViewer, SelectsAllOrAWordAndExtendsWithShiftClick) {
     const test::ScratchFolder folder;
-    test::Put(folder / "frame.dat", "one\r\ntwo words\r\n\r\nlast");
+    test::Put(folder / "frame.dat", "one\r\ntwo -1.5E+03\r\n\r\nlast");
     ViewEach({folder / "frame.dat"}, [&](TextPageView& page) {
         QTest::keyClick(&page, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(Copied(page), "one\ntwo words\n\nlast");
-        // The shift click moves the end of the selection; its start stays where the drag began.
-        Drag(page, PointAt(page, 1, 4), PointAt(page, 1, 6));
+        EXPECT_EQ(Copied(page), "one\ntwo -1.5E+03\n\nlast");
+        QTest::mouseDClick(page.viewport(), Qt::LeftButton, Qt::NoModifier, PointAt(page, 1, 7));
+        EXPECT_EQ(Copied(page), "-1.5E+03");
+        // A shift click moves the end of the selection; its start stays where it was.
         QTest::mouseClick(page.viewport(), Qt::LeftButton, Qt::ShiftModifier, PointAt(page, 3, 2));
-        EXPECT_EQ(Copied(page), "words\n\nla");
+        EXPECT_EQ(Copied(page), "-1.5E+03\n\nla");
         QTest::mouseClick(page.viewport(), Qt::LeftButton, Qt::ShiftModifier, PointAt(page, 0, 1));
         EXPECT_EQ(Copied(page), "ne\ntwo ");
     });
