@@ -160,6 +160,19 @@ TEST(QtTextViewer, SelectsAllOrAWordAndExtendsWithShiftClick) {
     });
 }
 
+// Past the copy limit the clipboard keeps what it held; the file is sparse, so it costs no disk.
+TEST(QtTextViewer, CopiesNothingOfASelectionTooLargeToCopy) {
+    const test::ScratchFolder folder;
+    test::Put(folder / "huge.dat", "first\r\n");
+    fs::resize_file(folder / "huge.dat", std::uintmax_t{65} << 20);
+    ViewEach({folder / "huge.dat"}, [&](TextPageView& page) {
+        QTest::keyClick(&page, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(Copied(page), "before");
+        Drag(page, PointAt(page, 0, 1), PointAt(page, 1, 0));
+        EXPECT_EQ(Copied(page), "irst\n");
+    });
+}
+
 // A drag held below the view scrolls on and selects what comes into view.
 TEST(QtTextViewer, ScrollsWhileADragIsHeldPastTheBottom) {
     const test::ScratchFolder folder;
