@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "files/regular_file.h"
 
@@ -80,10 +81,53 @@ std::string TextLines::Line(std::size_t line, std::size_t from, std::size_t coun
     std::string text(std::min<std::uint64_t>(count, length - from), '\0');
     text.resize(ReadAt(file_, start + from, text.data(), text.size()));
     // The CR of a CR LF line end is no part of the line.
-    const bool endsWithLf = end < searched_;
-    if (endsWithLf && from + text.size() == length && !text.empty() && text.back() == '\r') {
+    if (EndsWithLf(line) && from + text.size() == length && !text.empty() && text.back() == '\r') {
         text.pop_back();
     }
+    return text;
+}
+
+std::uint64_t TextLines::OffsetOf(Place place) const {
+    if (place.Line >= ends_.size()) {
+        return ends_.empty() ? 0 : ends_.back() + (EndsWithLf(ends_.size() - 1) ? 1 : 0);
+    }
+    const std::uint64_t start = StartOf(place.Line);
+    return start + std::min<std::uint64_t>(place.Column, ends_[place.Line] - start);
+}
+
+std::optional<std::string> TextLines::Text(Place from, Place to, std::size_t limit) const {
+    if (to < from) {
+        std::swap(from, to);
+    }
+    const std::uint64_t start = OffsetOf(from);
+    const std::uint64_t end = OffsetOf(to);
+    if (end - start > limit) {
+        return std::nullopt;
+    }
+    std::string text(end - start, '\0');
+    std::size_t read = 0;
+    while (read < text.size()) {
+        const std::size_t count =
+            ReadAt(file_, start + read, text.data() + read, text.size() - read);
+        if (count == 0) {
+            break;
+        }
+        read += count;
+    }
+    text.resize(read);
+    // A CR LF line end becomes one LF; a text that stops between the CR and the LF of its last
+    // line leaves the CR out as well.
+    const bool stopsAfterCr =
+        to.Line < ends_.size() && EndsWithLf(to.Line) && start + text.size() == ends_[to.Line];
+    std::string::size_type kept = 0;
+    for (std::string::size_type at = 0; at < text.size(); ++at) {
+        const bool lineEndCr =
+            text[at] == '\r' && (at + 1 < text.size() ? text[at + 1] == '\n' : stopsAfterCr);
+        if (!lineEndCr) {
+            text[kept++] = text[at];
+        }
+    }
+    text.resize(kept);
     return text;
 }
 

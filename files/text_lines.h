@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,14 @@ namespace quillon::files {
 // LF or CR LF; a last line without a line end counts once the end of the file was found.
 class TextLines {
   public:
+    // A place between two bytes of a line (both from 0); a column past the line's end stands for
+    // its end, and any place on the line after the last found for the end of the lines found.
+    struct Place {
+        std::size_t Line = 0;
+        std::size_t Column = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+
     // Nothing when the path names no regular file.
     static std::optional<TextLines> Open(const std::filesystem::path& path);
 
@@ -33,9 +42,15 @@ class TextLines {
     // lines found.
     std::string Line(std::size_t line, std::size_t from, std::size_t count) const;
 
+    // The text between two places in lines found, in either order, each line end as one LF.
+    // Nothing when it would take more than `limit` bytes, before any of it is read.
+    std::optional<std::string> Text(Place from, Place to, std::size_t limit) const;
+
   private:
     explicit TextLines(Descriptor file) : file_(std::move(file)) {}
     std::uint64_t StartOf(std::size_t line) const { return line == 0 ? 0 : ends_[line - 1] + 1; }
+    std::uint64_t OffsetOf(Place place) const;
+    bool EndsWithLf(std::size_t line) const { return ends_[line] < searched_; }
     void Found(std::uint64_t end);
 
     Descriptor file_;

@@ -76,6 +76,46 @@ TEST(TextLines, ReadsAPartOfALineAndNothingPastTheLinesFound) {
     EXPECT_EQ(lines.Line(2, 1, 100), "hird");
 }
 
+TEST(TextLines, GivesTheTextBetweenTwoPlacesWithEachLineEndAsOneLf) {
+    using Place = TextLines::Place;
+    constexpr std::size_t End = std::string::npos;
+    struct Case {
+        std::string Content;
+        Place From;
+        Place To;
+        std::string Text;
+    };
+    const std::vector<Case> cases = {
+        {"alpha beta\r\ngamma\r\n", {0, 6}, {0, 10}, "beta"},
+        {"alpha beta\r\ngamma\r\n", {1, 2}, {0, 6}, "beta\nga"},
+        {"alpha beta\r\ngamma\r\n", {0, 0}, {2, 0}, "alpha beta\ngamma\n"},
+        // A place past a line's end, even past its CR, is its end.
+        {"alpha beta\r\ngamma\r\n", {0, End}, {1, End}, "\ngamma"},
+        {"alpha beta\r\ngamma\r\n", {0, 10}, {0, 11}, ""},
+        {"a\rb\nend\r", {0, 0}, {End, 0}, "a\rb\nend\r"},
+        {"one\ntwo", {0, 1}, {1, End}, "ne\ntwo"},
+        {"\r\n\r\n", {0, 0}, {2, 0}, "\n\n"},
+        {"", {0, 0}, {1, 0}, ""},
+    };
+    const test::ScratchFolder folder;
+    for (const Case& c : cases) {
+        TextLines lines = LinesOf(folder, c.Content);
+        AllLines(lines, 1 << 20);
+        EXPECT_EQ(lines.Text(c.From, c.To, 100), c.Text) << '"' << c.Content << '"';
+    }
+}
+
+TEST(TextLines, GivesNoTextLargerThanTheLimitAndOnlyWhatWasFound) {
+    const test::ScratchFolder folder;
+    TextLines lines = LinesOf(folder, "0123456789\r\nsecond\r\nthird");
+    EXPECT_TRUE(lines.FindMore(14));
+    // Up to the end of the lines found, not of the file.
+    EXPECT_EQ(lines.Text({0, 2}, {9, 0}, 10), "23456789\n");
+    EXPECT_EQ(lines.Text({0, 2}, {9, 0}, 9), std::nullopt);
+    EXPECT_FALSE(lines.FindMore(100));
+    EXPECT_EQ(lines.Text({0, 0}, {3, 0}, 30), "0123456789\nsecond\nthird");
+}
+
 TEST(TextLines, AFileThatShrinksOrIsNoRegularFileGivesNoLinesAndNoFault) {
     const test::ScratchFolder folder;
     TextLines lines = LinesOf(folder, "first line\nsecond line\nthird line\n");
