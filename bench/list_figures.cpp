@@ -26,11 +26,10 @@
 #include "dialogs/coordinates_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
-#include "resources/dialog_template_texts.h"
+#include "tests/unit/support/dialog_desk.h"
 #include "ui/qt/dialog_window.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/text_page_view.h"
-#include "ui/scripted/scripted_platform.h"
 
 namespace quillon::bench {
 namespace {
@@ -58,61 +57,38 @@ const model::ProblemStore& Problem(int nodes) {
     return found->second;
 }
 
-// The person at a headless desk: `Shown` runs each time a dialog waits, then DONE is pressed;
-// prompts about unsaved changes are answered No.
-class HeadlessPerson final : public ui::scripted::ScriptedUser {
+// An input dialog over a copy of a problem, at the dialog tests' headless desk or on Qt; the
+// person at the headless desk does the steps each time a dialog waits, then presses DONE, and
+// answers No to the prompts about unsaved changes.
+class Desk : public dialogs::DialogDesk {
   public:
-    std::function<void(ui::Dialog&)> Shown;
-    void Act(ui::Dialog& dialog) override {
-        Shown(dialog);
-        dialog.UserClick(1);
-    }
-    ui::MessageAnswer Answer(std::string_view, std::string_view, ui::MessageKind,
-                             ui::MessageAnswer) override {
-        return ui::MessageAnswer::No;
-    }
-    std::optional<std::string> Choose(const ui::FileChooserRequest&) override { return {}; }
-    void Viewed(const std::filesystem::path&) override {}
-};
+    explicit Desk(int nodes) { store_ = Problem(nodes); }
 
-// An input dialog over a copy of a problem, headless or on Qt.
-class Desk {
-  public:
-    Desk(int nodes, bool onQt)
-        : store_(Problem(nodes)),
-          toolkit_(templates_, onQt ? static_cast<ui::DialogBackend&>(qt_) : headless_) {}
-
-    void Open(OpenDialog open) {
-        open(dialogs::DialogContext{store_, language_, toolkit_, messages_, images_});
+    void OpenHeadless(OpenDialog open, std::function<void(ui::Dialog&)> steps) {
+        Run(open, std::move(steps));
     }
-    HeadlessPerson& Person() { return person_; }
+    void OpenOnQt(OpenDialog open) {
+        open(dialogs::DialogContext{store_, language_, qtToolkit_, messages_, images_});
+    }
 
   private:
-    model::ProblemStore store_;
-    std::string language_ = "English";
-    HeadlessPerson person_;
-    ui::scripted::ScriptedDialogBackend headless_{person_};
     ui::qt::QtDialogBackend qt_;
-    ui::scripted::ScriptedMessageBox messages_{person_};
-    ui::InterfaceImages images_;
-    ui::TemplateLibrary templates_{resources::DialogTemplateTexts()};
-    ui::DialogToolkit toolkit_;
+    ui::DialogToolkit qtToolkit_{templates_, qt_};
 };
 
 // Opens the dialog headless; `shown` runs once it waits for the person and gives the seconds to
 // count, from when the dialog was opened.
 void RunHeadless(benchmark::State& state, int nodes, OpenDialog open,
                  const std::function<double(ui::Dialog&, Clock::time_point)>& shown) {
-    Desk desk(nodes, false);
+    Desk desk(nodes);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         double seconds = -1;
-        desk.Person().Shown = [&](ui::Dialog& dialog) {
+        desk.OpenHeadless(open, [&](ui::Dialog& dialog) {
             if (seconds < 0) {
                 seconds = shown(dialog, start);
             }
-        };
-        desk.Open(open);
+        });
         if (seconds < 0) {
             state.SkipWithError("the dialog did not do its work");
             break;
@@ -126,7 +102,7 @@ void RunHeadless(benchmark::State& state, int nodes, OpenDialog open,
 void RunQt(benchmark::State& state, int nodes, OpenDialog open,
            const std::function<double(ui::qt::DialogWindow&, Clock::time_point)>& shown) {
     Application();
-    Desk desk(nodes, true);
+    Desk desk(nodes);
     for (auto _ : state) {
         Clock::time_point start;
         double seconds = -1;
@@ -153,7 +129,7 @@ void RunQt(benchmark::State& state, int nodes, OpenDialog open,
         });
         person.start(0);
         start = Clock::now();
-        desk.Open(open);
+        desk.OpenOnQt(open);
         if (seconds < 0) {
             state.SkipWithError("the dialog did not do its work");
             break;
