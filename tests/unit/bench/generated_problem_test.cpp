@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "app/geometry_file_load.h"
 #include "app/table_preparation.h"
 #include "files/regular_file.h"
-#include "geometry_file/reader.h"
 #include "geometry_file/writer.h"
 #include "tests/unit/support/scratch_folder.h"
 
@@ -17,11 +17,9 @@ namespace {
 
 constexpr int Nodes = 400;  // a grid of 20 by 20
 
+// The file read as LOAD reads it.
 std::optional<geometry_file::LoadedProblem> Load(const std::filesystem::path& path) {
-    const files::Descriptor file = files::OpenRegularFile(path, files::Access::Read);
-    geometry_file::LineReader lines(
-        [&file](char* into, std::size_t size) { return files::ReadSome(file, into, size); });
-    return geometry_file::ReadGeometryFile(lines, [](const model::GeneralData&) { return true; });
+    return app::ReadOpenGeometryFile(files::OpenRegularFile(path, files::Access::Read));
 }
 
 class GeneratedProblemTest : public ::testing::TestWithParam<TopologyInput> {};
