@@ -2,24 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "text_in_pieces.h"
+
 namespace quillon::geometry_file {
 namespace {
-
-// A text handed over at most `piece` bytes a read, as a file may arrive.
-LineReader::Supplier InPieces(const std::string& text, std::size_t piece) {
-    return [&text, piece, at = std::size_t{0}](
-               char* into, std::size_t size) mutable -> std::optional<std::size_t> {
-        const std::size_t count = std::min({size, piece, text.size() - at});
-        std::memcpy(into, text.data() + at, count);
-        at += count;
-        return count;
-    };
-}
 
 std::vector<std::string> AllLines(LineReader& lines) {
     std::vector<std::string> all;

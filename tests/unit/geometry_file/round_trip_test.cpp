@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "model/number_text.h"
 #include "model/record_checks.h"
 #include "random_problems.h"
+#include "text_in_pieces.h"
 
 namespace quillon::geometry_file {
 namespace {
@@ -201,17 +200,6 @@ void CompareStores(const ProblemStore& written, const ProblemStore& read, Differ
 std::string Created(ProblemStore& store, Language language, const WrittenAt& time) {
     const SectionErrors errors = ValidateSections(store);
     return GeometryFileText(store, errors, language, time);
-}
-
-// The text handed over in pieces of the given size at most, as reads of a file may come.
-LineReader::Supplier InPieces(std::string_view text, std::size_t piece) {
-    auto rest = std::make_shared<std::string_view>(text);
-    return [rest, piece](char* into, std::size_t size) -> std::optional<std::size_t> {
-        const std::size_t count = std::min({size, piece, rest->size()});
-        std::memcpy(into, rest->data(), count);
-        rest->remove_prefix(count);
-        return count;
-    };
 }
 
 // The first line where two texts part, for a report that fits on a screen.
