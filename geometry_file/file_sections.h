@@ -2,9 +2,6 @@
 
 // The sections of the Geometry File, each written line by line to the text of the file.
 
-#include <string>
-#include <string_view>
-
 #include "geometry_file/file_texts.h"
 #include "geometry_file/text_out.h"
 #include "model/problem_store.h"

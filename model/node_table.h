@@ -46,8 +46,6 @@ class NodeRecordTable {
 
     NodeRecord& operator[](int index) { return records_[index]; }
     const NodeRecord& operator[](int index) const { return records_[index]; }
-    NodeRecord& Held(int index) { return records_.Held(index); }
-    const NodeRecord& Held(int index) const { return records_.Held(index); }
     auto begin() { return records_.begin(); }
     auto end() { return records_.end(); }
     auto begin() const { return records_.begin(); }

@@ -50,15 +50,6 @@ class OneBasedTable {
         assert(index >= 1 && index <= size_);
         return records_[static_cast<std::size_t>(index - 1)];
     }
-    // Any record held, in sight or not: for the bookkeeping that must reach all of them.
-    Record& Held(int index) {
-        assert(index >= 1 && index <= held());
-        return records_[static_cast<std::size_t>(index - 1)];
-    }
-    const Record& Held(int index) const {
-        assert(index >= 1 && index <= held());
-        return records_[static_cast<std::size_t>(index - 1)];
-    }
 
     auto begin() { return records_.begin(); }
     auto end() { return records_.begin() + size_; }

@@ -12,10 +12,8 @@ using model::IntegerText;
 // "Node 4 has no coordinates", "Nodes 4 to 9 have no coordinates".
 std::string RecordText(GapKind kind, int first, int last) {
     const bool one = first == last;
-    const std::string numbers =
-        one ? IntegerText(first) : IntegerText(first) + " to " + IntegerText(last);
-    const std::string node = (one ? "Node " : "Nodes ") + numbers;
-    const std::string element = (one ? "Element " : "Elements ") + numbers;
+    const std::string node = NumberedText("Node", "Nodes", first, last);
+    const std::string element = NumberedText("Element", "Elements", first, last);
     const std::string has = one ? " has " : " have ";
     const std::string is = one ? " is " : " are ";
     switch (kind) {
@@ -38,6 +36,13 @@ std::string RecordText(GapKind kind, int first, int last) {
 }
 
 }  // namespace
+
+std::string NumberedText(std::string_view one, std::string_view many, int first, int last) {
+    if (first == last) {
+        return std::string(one) + " " + IntegerText(first);
+    }
+    return std::string(many) + " " + IntegerText(first) + " to " + IntegerText(last);
+}
 
 void GapList::AddRecords(GapKind kind, const std::vector<char>& flags) {
     const int size = static_cast<int>(flags.size());

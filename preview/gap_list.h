@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "preview/preview.h"
 
 namespace quillon::preview {
+
+// "Node 4" for one number, "Nodes 4 to 9" for a run from first to last.
+std::string NumberedText(std::string_view one, std::string_view many, int first, int last);
 
 // The gaps in the order they are added, consecutive nodes or elements of one kind joined into a
 // run so that a problem of many missing records lists them in a few lines.

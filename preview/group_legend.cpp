@@ -6,6 +6,7 @@
 #include "geometry_file/text_fields.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
+#include "preview/gap_list.h"
 #include "preview/palette.h"
 
 namespace quillon::preview {
@@ -18,12 +19,9 @@ std::vector<ui::LegendEntry> GroupLegend(const model::ProblemStore& store, bool 
         if (++ordinal > static_cast<int>(GroupPalette.size())) {
             return;
         }
-        const int last = LastElementOfGroup(row);
-        const std::string elements = last == row.GroupFrom
-                                         ? "Element " + model::IntegerText(row.GroupFrom)
-                                         : "Elements " + model::IntegerText(row.GroupFrom) +
-                                               " to " + model::IntegerText(last);
-        std::string text = elements + ": area " + model::RealDisplayText(row.Area);
+        std::string text =
+            NumberedText("Element", "Elements", row.GroupFrom, LastElementOfGroup(row)) +
+            ": area " + model::RealDisplayText(row.Area);
         if (!unit.empty()) {
             text += " " + unit;
         }

@@ -17,6 +17,12 @@ void Report(std::ostream& out, const std::string& name, int line, const std::str
     out << name << ':' << IntegerText(line) << ": " << text << '\n';
 }
 
+FileState NotLoaded(std::ostream& out, const std::string& name, const std::string& reason) {
+    Report(out, name, 0, reason);
+    out << name << ": not loaded\n";
+    return FileState::NotLoaded;
+}
+
 std::string Counted(std::size_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -26,17 +32,13 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
 FileState CheckFile(const std::string& name, std::ostream& out) {
     const files::Descriptor file = files::OpenRegularFile(name, files::Access::Read);
     if (!file) {
-        Report(out, name, 0, std::string("cannot be opened: ") + std::strerror(errno));
-        out << name << ": not loaded\n";
-        return FileState::NotLoaded;
+        return NotLoaded(out, name, std::string("cannot be opened: ") + std::strerror(errno));
     }
     const std::optional<geometry_file::LoadedProblem> loaded = app::ReadOpenGeometryFile(file);
     if (!loaded) {
-        Report(out, name, 0,
-               "cannot be loaded: not a Geometry File, cut short before its coordinates, or counts "
-               "beyond what Quillon takes");
-        out << name << ": not loaded\n";
-        return FileState::NotLoaded;
+        return NotLoaded(out, name,
+                         "cannot be loaded: not a Geometry File, cut short before its coordinates, "
+                         "or counts beyond what Quillon takes");
     }
     for (const geometry_file::PassedOverLine& line : loaded->PassedOver) {
         Report(out, name, line.Line, "passed over: " + line.Reason);
