@@ -54,13 +54,13 @@ void GapList::AddRecords(GapKind kind, const std::vector<char>& flags) {
         while (last + 1 < size && flags[static_cast<std::size_t>(last) + 1]) {
             ++last;
         }
-        gaps_.push_back({kind, i, last, 0, RecordText(kind, i, last)});
+        gaps_.push_back({kind, i, last, RecordText(kind, i, last)});
         i = last;
     }
 }
 
 void GapList::AddSection(std::string text) {
-    gaps_.push_back({GapKind::SectionInError, 0, 0, 0, std::move(text)});
+    gaps_.push_back({GapKind::SectionInError, 0, 0, std::move(text)});
 }
 
 }  // namespace quillon::preview

@@ -24,7 +24,6 @@ struct Gap {
     GapKind Kind = GapKind::SectionInError;
     int First = 0;  // the node or element numbers First..Last; 0 for a section
     int Last = 0;
-    int Line = 0;      // the line of a file it was found on; 0 where no line applies
     std::string Text;  // English, one line
     bool operator==(const Gap&) const = default;
 };

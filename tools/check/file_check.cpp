@@ -45,7 +45,7 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     }
     const std::vector<preview::Gap> gaps = preview::BuildPreview(loaded->Store).Gaps;
     for (const preview::Gap& gap : gaps) {
-        Report(out, name, gap.Line, gap.Text);
+        Report(out, name, 0, gap.Text);  // a gap is in the tables, on no line
     }
     if (gaps.empty() && loaded->PassedOver.empty()) {
         out << name << ": complete\n";
