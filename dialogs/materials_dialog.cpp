@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "dialogs/input_dialog.h"
+#include "dialogs/list_items.h"
 #include "dialogs/saved_changes.h"
 #include "dialogs/stress_strain_plot.h"
 #include "dialogs/typed_real.h"
@@ -112,13 +113,8 @@ void MaterialsDialog::Open() {
 }
 
 void MaterialsDialog::Fill() {
-    for (auto [list, count] :
-         {std::pair{MaterialList, model::MaterialCount}, std::pair{SlopeList, model::SlopeCount}}) {
-        toolkit_.SetInteger(dialog_, list, count, ui::ITEM_COUNT);
-        for (int item = 1; item <= count; ++item) {
-            toolkit_.SetText(dialog_, list, model::IntegerText(item), item);
-        }
-    }
+    ListNumbers(toolkit_, dialog_, MaterialList, model::MaterialCount);
+    ListNumbers(toolkit_, dialog_, SlopeList, model::SlopeCount);
     // Edits left unsaved by an earlier opening are dropped.
     for (int m = 1; m <= materials_; ++m) {
         store_.MaterialWorkTable[m] = store_.MaterialTable[m];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/dialog_template.h"
+#include "ui/drawing.h"
 #include "ui/platform_services.h"
 
 namespace quillon::replay {
@@ -21,6 +22,14 @@ struct ControlView {
     // What a drawing control shows: its segments and the texts of its labels, in order.
     int Segments = 0;
     std::vector<std::string> Labels;
+
+    // Takes what a drawing control shows from the drawing it was given.
+    void ShowDrawing(const ui::Drawing& drawing) {
+        Segments = static_cast<int>(drawing.Segments.size());
+        for (const ui::Label& label : drawing.Labels) {
+            Labels.push_back(label.Text);
+        }
+    }
 };
 
 // The desk the person works at: one dialog backend, seen and driven as a person would.

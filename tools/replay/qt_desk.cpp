@@ -156,10 +156,7 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
     } else if (auto* drawing = dynamic_cast<ui::qt::DrawingWidget*>(widget)) {
         view.Kind = ui::ControlKind::Drawing;
         if (const ui::Drawing* shown = drawing->Shown()) {
-            view.Segments = static_cast<int>(shown->Segments.size());
-            for (const ui::Label& label : shown->Labels) {
-                view.Labels.push_back(label.Text);
-            }
+            view.ShowDrawing(*shown);
         }
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         view.Kind = ui::ControlKind::ListBox;

@@ -37,10 +37,7 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     view.Selected = control->Selected;
     view.Count = control->Items.Count();
     if (control->Figure) {
-        view.Segments = static_cast<int>(control->Figure->Segments.size());
-        for (const ui::Label& label : control->Figure->Labels) {
-            view.Labels.push_back(label.Text);
-        }
+        view.ShowDrawing(*control->Figure);
     }
     bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
     if (!list) {

@@ -27,13 +27,12 @@ DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
 
 void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
                          const Orientation& orientation) {
-    if (drawing == drawing_) {
+    if (drawing.get() == Shown()) {
         return;
     }
-    drawing_ = drawing;
     painter_.reset();
-    if (drawing_) {
-        painter_.emplace(drawing_);
+    if (drawing) {
+        painter_.emplace(drawing);
     }
     orientation_ = orientation;
     Fit();

@@ -38,7 +38,6 @@ class DrawingWidget final : public QWidget {
   private:
     void Fit();
 
-    std::shared_ptr<const Drawing> drawing_;
     std::optional<DrawingPainter> painter_;
     Orientation orientation_;
     ViewTransform fitted_;
