@@ -139,12 +139,6 @@ void DialogToolkit::SetItemSource(Dialog& dialog, int control, int count,
     }
 }
 
-void DialogToolkit::RereadItem(Dialog& dialog, int control, int item) const {
-    if (ItemList* items = ListOf(dialog, control)) {
-        items->Reread(item);
-    }
-}
-
 void DialogToolkit::RereadItems(Dialog& dialog, int control) const {
     if (ItemList* items = ListOf(dialog, control)) {
         items->RereadAll();

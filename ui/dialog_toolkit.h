@@ -34,9 +34,7 @@ class DialogToolkit {
     // operations keep their meaning: a text set on an item is kept and read instead of the
     // source's, and ADD_ITEM adds a kept item after the last.
     void SetItemSource(Dialog& dialog, int control, int count, ItemList::Source source) const;
-    // The source now produces another text for the item, or for any item; a kept text of the
-    // item is dropped.
-    void RereadItem(Dialog& dialog, int control, int item) const;
+    // The source now produces other texts; every kept text is dropped.
     void RereadItems(Dialog& dialog, int control) const;
     // The picture of a drawing control; like every setter it raises no callback.
     void SetDrawing(Dialog& dialog, int control, Drawing drawing) const;

@@ -49,14 +49,6 @@ void ItemList::Add(std::string text) {
     Changed(count_);
 }
 
-void ItemList::Reread(int item) {
-    if (!Has(item)) {
-        return;
-    }
-    own_.erase(item);
-    Changed(item);
-}
-
 void ItemList::RereadAll() {
     own_.clear();
     allTextsRevision_ = ++revision_;

@@ -37,8 +37,6 @@ class ItemList {
     void Produce(int count, Source source);
     void Set(int item, std::string text);
     void Add(std::string text);
-    // Item `item` now reads differently from the source.
-    void Reread(int item);
     // Any item may now read differently from the source.
     void RereadAll();
 

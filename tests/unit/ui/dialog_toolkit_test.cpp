@@ -227,12 +227,11 @@ TEST_F(DialogToolkitTest, ItemsFromASourceKeepEveryTextOperation) {
     toolkit_.SetText(dialog_, 20, "n3");
     EXPECT_EQ(toolkit_.GetInteger(dialog_, 20, SELECTION), 3) << "the default text selects";
 
-    // Rereading drops the kept text of an item, or of all.
+    // Rereading drops every kept text.
     toolkit_.SetText(dialog_, 20, "8 +", 8);
-    toolkit_.RereadItem(dialog_, 20, 7);
-    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 7), "n7");
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "8 +");
     toolkit_.RereadItems(dialog_, 20);
+    EXPECT_EQ(toolkit_.GetText(dialog_, 20, 7), "n7");
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 8), "n8");
     EXPECT_EQ(toolkit_.GetText(dialog_, 20, 1'000'001), "")
         << "an added item is none of the source's";

@@ -46,7 +46,7 @@ TEST(ItemList, TellsAViewWhatChangedSinceItLooked) {
     const std::uint64_t reread = items.Revision();
     for (int item = 1; item <= 100; ++item) {
         for (int again = 0; again < 3; ++again) {
-            items.Reread(item);
+            items.Set(item, "again");
         }
     }
     EXPECT_TRUE(items.ChangesSince(reread).Reload) << "more single changes than are kept";
