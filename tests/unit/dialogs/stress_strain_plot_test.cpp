@@ -75,9 +75,9 @@ TEST(StressStrainPlot, EachSlopeRisesWithItsModulusUntilItsSigma) {
          false,
          {{0.1, 10}}},
         {"a falling sigma goes back as typed",
-         Material({{100, 10}, {10, 5}}),
+         Material({{100, 10}, {10, 8}}),
          false,
-         {{0.1, 10}, {-0.4, 5}}},
+         {{0.1, 10}, {-0.1, 8}}},
         {"nothing typed", Material({}), true, {}},
     };
     for (const Case& c : cases) {
@@ -102,6 +102,25 @@ TEST(StressStrainPlot, EachSlopeRisesWithItsModulusUntilItsSigma) {
     }
 }
 
+TEST(StressStrainPlot, EverySlopeOfARealLawTakesAReadableShareOfTheStrainAxis) {
+    // Steel: elastic to 235 with 2.1E+08, then hardening to 360 and 460; to scale the first
+    // slope would take a two-hundredth of the width.
+    const model::MaterialRecord steel = Material({{2.1e8f, 235}, {1e6f, 360}, {1e6f, 460}});
+    const std::vector<ui::Segment> slopes = Slopes(StressStrainPlot(steel, false, 1));
+    ASSERT_EQ(slopes.size(), 3u);
+    const double span = slopes[2].To.X;
+    const double trueSpan = 235 / 2.1e8 + 125 / 1e6 + 100 / 1e6;
+    EXPECT_NEAR(span, trueSpan, 1e-12) << "the axis still ends at the largest strain";
+    for (const ui::Segment& slope : slopes) {
+        EXPECT_GE(slope.To.X - slope.From.X, span / 6 - 1e-12);
+    }
+    // The slopes that need no help keep their proportion, and stresses stay to scale.
+    EXPECT_NEAR((slopes[1].To.X - slopes[1].From.X) / (slopes[2].To.X - slopes[2].From.X), 1.25,
+                1e-6);
+    EXPECT_NEAR(slopes[0].To.Y, 235, Near);
+    EXPECT_NEAR(slopes[1].To.Y, 360, Near);
+}
+
 TEST(StressStrainPlot, TheAxesSpanTheQuadrantsShownBeyondTheCurves) {
     struct Case {
         const char* what;
@@ -111,7 +130,9 @@ TEST(StressStrainPlot, TheAxesSpanTheQuadrantsShownBeyondTheCurves) {
     };
     const Case cases[] = {
         {"tension only", Material({{100, 10}, {50, 20}}), false, 0, 0.3, 0, 20},
-        {"both", Material({{100, 10}}, {{10, 40}}), true, -4, 0.1, -40, 10},
+        {"both", Material({{10, 20}}, {{10, 40}}), true, -4, 2, -40, 20},
+        {"a side far smaller than the other is drawn at a third of it",
+         Material({{100, 10}}, {{10, 40}}), true, -4, 4.0 / 3, -40, 40.0 / 3},
         {"compression without values mirrors tension", Material({{100, 10}}), true, -0.1, 0.1, -10,
          10},
         {"nothing typed: unit axes", Material({}), false, 0, 1, 0, 1},
@@ -140,7 +161,7 @@ TEST(StressStrainPlot, TheAxesSpanTheQuadrantsShownBeyondTheCurves) {
 
 TEST(StressStrainPlot, TheSelectedSlopeStandsOutWithItsModulusAndSigma) {
     const model::MaterialRecord material =
-        Material({{100, 10}, {50, 20}, {10, 25}}, {{100, 10}, {50, 20}});
+        Material({{100, 10}, {50, 20}, {20, 25}}, {{100, 10}, {50, 20}});
     const ui::Drawing plot = StressStrainPlot(material, true, 2);
     const std::vector<ui::Segment> slopes = Slopes(plot);
     ASSERT_EQ(slopes.size(), 5u);
