@@ -1,4 +1,5 @@
-# Redraws the images into OUTPUT and compares each with its committed twin in COMMITTED.
+# Redraws the images into OUTPUT and compares each with its committed twin in COMMITTED, pixel
+# by pixel through ALIKE.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE drawn)
@@ -11,8 +12,8 @@ if(NOT made STREQUAL committed)
     message(FATAL_ERROR "drawn: ${made}; committed: ${committed}")
 endif()
 foreach(image IN LISTS made)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${image}
-                            ${COMMITTED}/${image} RESULT_VARIABLE differs)
+    execute_process(COMMAND ${ALIKE} ${OUTPUT}/${image} ${COMMITTED}/${image}
+                    RESULT_VARIABLE differs)
     if(differs)
         message(FATAL_ERROR "${image} differs from what tools/icons draws: regenerate it")
     endif()
