@@ -3,12 +3,9 @@
 #include <cstddef>
 
 #include "model/number_runs.h"
-#include "model/number_text.h"
 
 namespace quillon::preview {
 namespace {
-
-using model::IntegerText;
 
 // "Node 4 has no coordinates", "Nodes 4 to 9 have no coordinates".
 std::string RecordText(GapKind kind, int first, int last) {
