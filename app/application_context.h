@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_context.h"
+#include "geometry_file/reader.h"
 #include "model/problem_store.h"
 #include "ui/dialog_toolkit.h"
 #include "ui/interface_images.h"
@@ -30,6 +32,9 @@ struct ApplicationContext {
     std::string PictureChooserName;
     // Whether the main dialog's last update could prepare the tables for its counts.
     bool TablesPrepared = true;
+    // The lines the last LOAD passed over, for the preview to list; they name lines of the loaded
+    // file, so a Create, which may replace it, forgets them.
+    std::vector<geometry_file::PassedOverLine> PassedOverLines;
 
     dialogs::DialogContext ForDialogs() {
         return dialogs::DialogContext{Store, LanguageCode, Toolkit, Platform.Messages, Images};

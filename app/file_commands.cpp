@@ -6,6 +6,7 @@
 #include "files/regular_file.h"
 #include "geometry_file/reader.h"
 #include "geometry_file/writer.h"
+#include "model/number_runs.h"
 #include "ui/field_text.h"
 
 namespace quillon::app {
@@ -71,6 +72,21 @@ std::optional<std::string> ChooseOldFile(ApplicationContext& context) {
     return chosen;
 }
 
+// Runs of consecutive lines are named as one; this many at most, so that the message stays short.
+constexpr std::size_t MostLineRunsNamed = 20;
+
+std::string LoadedWithLinesPassedOver(std::string_view languageCode, const std::string& name,
+                                      const std::vector<geometry_file::PassedOverLine>& lines) {
+    std::vector<int> numbers;
+    numbers.reserve(lines.size());
+    for (const geometry_file::PassedOverLine& line : lines) {
+        numbers.push_back(line.Line);
+    }
+    return std::string(LoadedFileReport.In(languageCode)) + name +
+           std::string(LinesPassedOver.In(languageCode)) +
+           model::NumberRunsText(numbers, LineRunJoiner.In(languageCode), MostLineRunsNamed);
+}
+
 }  // namespace
 
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
@@ -95,6 +111,13 @@ bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     toolkit.SetText(mainDialog, main_dialog::LoadedFile, name);
     toolkit.SetText(mainDialog, main_dialog::FileName, name);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
+    context.PassedOverLines = std::move(loaded->PassedOver);
+    if (!context.PassedOverLines.empty()) {
+        context.Platform.Messages.Show(
+            MainMessageCaption,
+            LoadedWithLinesPassedOver(context.LanguageCode, name, context.PassedOverLines),
+            ui::MessageKind::Information);
+    }
     return true;
 }
 
@@ -118,6 +141,7 @@ void CreateGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     if (written) {
         store.FileCreated = true;
         store.ProblemChanged = false;
+        context.PassedOverLines.clear();
         context.Toolkit.SetLogical(mainDialog, main_dialog::Cancel, false, ui::ENABLED);
     }
     context.Platform.Messages.Show(

@@ -12,8 +12,9 @@ inline constexpr std::string_view LoadChooserTitle = "Select Geometry File (old)
 void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
 // LOAD: lets the person choose an old Geometry File and reads it in place of the problem held,
-// asking first when that problem has changed. True when a problem was loaded; a file that cannot
-// be loaded leaves everything as it was and says so. New Load is unticked in every case.
+// asking first when that problem has changed. True when a problem was loaded; a load that passed
+// over lines names them, and keeps them for the preview. A file that cannot be loaded leaves
+// everything as it was and says so. New Load is unticked in every case.
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
 // View: shows the named file in the text viewer and returns when it is closed.

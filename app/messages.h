@@ -38,6 +38,13 @@ inline constexpr BilingualText LoadWithoutSaving{
 inline constexpr BilingualText CannotLoadFile{"Cannot Load File: ",
                                               "Fisierul nu poate fi incarcat: "};
 
+// After a load that passed over lines: LoadedFileReport, the path, LinesPassedOver, then the line
+// numbers with runs joined by the word of LineRunJoiner ("17, 24 to 26").
+inline constexpr BilingualText LoadedFileReport{"Loaded File: ", "Fisier incarcat: "};
+inline constexpr BilingualText LinesPassedOver{"\nWARNING: Lines Passed Over: ",
+                                               "\nATENTIE: Linii ignorate: "};
+inline constexpr BilingualText LineRunJoiner{"to", "la"};
+
 inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
                                                        "Aceasta valoare trebuie sa fie 0"};
 

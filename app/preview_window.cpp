@@ -40,7 +40,7 @@ class PreviewWindow {
     explicit PreviewWindow(ApplicationContext& context)
         : context_(context),
           toolkit_(context.Toolkit),
-          preview_(preview::BuildPreview(context.Store)) {}
+          preview_(preview::BuildPreview(context.Store, context.PassedOverLines)) {}
 
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);

@@ -20,6 +20,24 @@ using model::OneBasedTable;
 using model::ProblemStore;
 
 constexpr int TitleWidth = model::ProblemTitleWidth;
+// Some editors put it at the start of a file; it is no part of the first line.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// After blanks, an optional sign, then a digit or a point and a digit: how a line of numbers
+// begins, and no keyword line does.
+bool BeginsWithNumber(std::string_view line) {
+    std::size_t i = line.find_first_not_of(" \t\r");
+    const auto digitAt = [&line](std::size_t at) {
+        return at < line.size() && line[at] >= '0' && line[at] <= '9';
+    };
+    if (i == std::string_view::npos) {
+        return false;
+    }
+    if (line[i] == '+' || line[i] == '-') {
+        ++i;
+    }
+    return digitAt(i) || (i < line.size() && line[i] == '.' && digitAt(i + 1));
+}
 
 // One free-format read of a list: it starts on the next line and runs on over the following
 // lines while the list is not filled; the rest of the last line used is dropped. Once a value
@@ -44,6 +62,8 @@ class ListRead {
             }
             if (current_.Failed()) {
                 ended_ = true;
+                failedLine_ = lines_.Number();
+                damaged_ = BeginsWithNumber(line_);
                 return false;
             }
             inLine_ = false;  // the line ran out: the list goes on on the next one
@@ -51,6 +71,11 @@ class ListRead {
     }
     // The line the list began on; 0 when the text had ended.
     int FirstLine() const { return firstLine_; }
+    // The line on which a value failed to convert; 0 when none failed.
+    int FailedLine() const { return failedLine_; }
+    // A value failed on a line that begins with a number: a damaged line, where a keyword line
+    // or other text would have ended the list.
+    bool Damaged() const { return damaged_; }
 
   private:
     template <class Number>
@@ -68,16 +93,20 @@ class ListRead {
         if (firstLine_ == 0) {
             firstLine_ = lines_.Number();
         }
+        line_ = *line;
         current_ = FreeFormatRead(*line);
         inLine_ = true;
         return true;
     }
 
     LineReader& lines_;
+    std::string_view line_;  // valid while it is the line read last
     FreeFormatRead current_{{}};
     bool inLine_ = false;
     bool ended_ = false;
     int firstLine_ = 0;
+    int failedLine_ = 0;
+    bool damaged_ = false;
 };
 
 // The highest index marked, as the section marks hold it: 0 when none.
@@ -119,8 +148,21 @@ class Reader {
     int DofCount() const { return general_.DofPerNode; }
     bool IsNode(int n) const { return n >= 1 && n <= general_.NodeCount; }
     bool IsElement(int e) const { return e >= 1 && e <= general_.ElementCount; }
+    // Lines come in order; a line passed over for two reasons is listed once, for the first.
     void PassOver(int line, std::string reason) {
-        loaded_.PassedOver.push_back({line, std::move(reason)});
+        if (loaded_.PassedOver.empty() || loaded_.PassedOver.back().Line != line) {
+            loaded_.PassedOver.push_back({line, std::move(reason)});
+        }
+    }
+    // A read that failed on a damaged line (one that begins with a number) has not met the end of
+    // its section: the line is passed over, and the section goes on with the next line. False when
+    // the read ended the section, on other text or at the end of the text.
+    bool PassedOverDamaged(const ListRead& read, std::string_view what) {
+        if (!read.Damaged()) {
+            return false;
+        }
+        PassOver(read.FailedLine(), std::string(what) + " with a value that is not a valid number");
+        return true;
     }
 
     LineReader& lines_;
@@ -144,9 +186,12 @@ class Reader {
 
 bool Reader::ReadTitle() {
     for (;;) {
-        const std::optional<std::string_view> line = lines_.Next();
+        std::optional<std::string_view> line = lines_.Next();
         if (!line) {
             return false;
+        }
+        if (lines_.Number() == 1 && line->starts_with(ByteOrderMark)) {
+            line->remove_prefix(ByteOrderMark.size());
         }
         if (!line->starts_with("//")) {
             // Not a comment, so a guarded title has its guard blank in front.
@@ -193,6 +238,9 @@ void Reader::ReadRestraints() {
             flags[static_cast<std::size_t>(d)] = flag.value_or(0);
         }
         if (!whole) {
+            if (PassedOverDamaged(read, "restraint")) {
+                continue;
+            }
             return;
         }
         if (!IsNode(*first) || !IsNode(*last)) {
@@ -215,6 +263,9 @@ void Reader::ReadElasticSupports() {
             constants[static_cast<std::size_t>(d)] = constant.value_or(0);
         }
         if (!whole) {
+            if (PassedOverDamaged(read, "elastic support")) {
+                continue;
+            }
             return;
         }
         if (!IsNode(*node)) {
@@ -286,6 +337,9 @@ void Reader::ReadCoordinates() {
             whole = read.Read(xyz[static_cast<std::size_t>(c)]);
         }
         if (!whole) {
+            if (PassedOverDamaged(read, "coordinates")) {
+                continue;
+            }
             break;
         }
         if (!IsNode(node)) {
@@ -310,6 +364,9 @@ void Reader::ReadIncidentTopology() {
         ListRead read(lines_);
         int node = 0;
         if (!read.Read(node)) {
+            if (PassedOverDamaged(read, "ways")) {
+                continue;
+            }
             break;
         }
         const bool inTable = IsNode(node);
@@ -319,6 +376,9 @@ void Reader::ReadIncidentTopology() {
             PassOver(read.FirstLine(), "ways of a node beyond the nodes");
         }
         if (!ReadWays(read, inTable ? node : 0)) {
+            if (PassedOverDamaged(read, "ways")) {
+                continue;
+            }
             break;
         }
     }
@@ -343,6 +403,9 @@ void Reader::ReadEndNodes() {
         ListRead read(lines_);
         int element = 0;
         if (!read.Read(element)) {
+            if (PassedOverDamaged(read, "end nodes")) {
+                continue;
+            }
             break;
         }
         ElementRecord scratch;
@@ -355,6 +418,9 @@ void Reader::ReadEndNodes() {
         ElementRecord& record = inTable ? store_.ElementTable[element] : scratch;
         // Each end node is stored as soon as it is read.
         if (!read.Read(record.LeftNode) || !read.Read(record.RightNode)) {
+            if (PassedOverDamaged(read, "end nodes")) {
+                continue;
+            }
             break;
         }
     }
@@ -370,6 +436,9 @@ void Reader::ReadElementData() {
         const std::optional<float> area = to ? read.Real() : std::nullopt;
         const std::optional<float> force = area ? read.Real() : std::nullopt;
         if (!force) {
+            if (PassedOverDamaged(read, "element group")) {
+                continue;
+            }
             break;
         }
         if (groups >= general_.ElementCount) {
@@ -394,6 +463,9 @@ void Reader::ReadMaterials() {
         const std::optional<int> maxElement = index ? head.Integer() : std::nullopt;
         const std::optional<float> density = maxElement ? head.Real() : std::nullopt;
         if (!density) {
+            if (PassedOverDamaged(head, "material")) {
+                continue;
+            }
             break;
         }
         const bool inTable = *index >= 1 && *index <= model::MaterialCount;
@@ -422,6 +494,9 @@ void Reader::ReadMaterials() {
             }
         }
         if (!whole) {
+            if (PassedOverDamaged(slopes, "material slopes")) {
+                continue;
+            }
             break;
         }
         if (inTable) {

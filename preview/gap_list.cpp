@@ -2,12 +2,10 @@
 
 #include <cstddef>
 
-#include "model/number_text.h"
+#include "model/number_runs.h"
 
 namespace quillon::preview {
 namespace {
-
-using model::IntegerText;
 
 // "Node 4 has no coordinates", "Nodes 4 to 9 have no coordinates".
 std::string RecordText(GapKind kind, int first, int last) {
@@ -29,6 +27,7 @@ std::string RecordText(GapKind kind, int first, int last) {
             return element + is + "in no element group";
         case GapKind::ElementBeyondMaterials:
             return element + is + "beyond the largest maximum element index of the materials";
+        case GapKind::LinePassedOver:
         case GapKind::SectionInError:
             break;
     }
@@ -38,10 +37,7 @@ std::string RecordText(GapKind kind, int first, int last) {
 }  // namespace
 
 std::string NumberedText(std::string_view one, std::string_view many, int first, int last) {
-    if (first == last) {
-        return std::string(one) + " " + IntegerText(first);
-    }
-    return std::string(many) + " " + IntegerText(first) + " to " + IntegerText(last);
+    return std::string(first == last ? one : many) + " " + model::RunText(first, last, "to");
 }
 
 void GapList::AddRecords(GapKind kind, const std::vector<char>& flags) {
@@ -55,6 +51,22 @@ void GapList::AddRecords(GapKind kind, const std::vector<char>& flags) {
             ++last;
         }
         gaps_.push_back({kind, i, last, RecordText(kind, i, last)});
+        i = last;
+    }
+}
+
+void GapList::AddPassedOverLines(std::span<const geometry_file::PassedOverLine> lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t last = i;
+        while (last + 1 < lines.size() && lines[last + 1].Line == lines[last].Line + 1 &&
+               lines[last + 1].Reason == lines[i].Reason) {
+            ++last;
+        }
+        const int first = lines[i].Line;
+        const int end = lines[last].Line;
+        gaps_.push_back({GapKind::LinePassedOver, first, end,
+                         NumberedText("Line", "Lines", first, end) +
+                             " of the loaded file passed over: " + lines[i].Reason});
         i = last;
     }
 }

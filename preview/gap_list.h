@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "geometry_file/reader.h"
 #include "preview/preview.h"
 
 namespace quillon::preview {
@@ -17,6 +19,8 @@ class GapList {
   public:
     // Adds every index i of 1..size-1 with flags[i] set as a gap of this kind.
     void AddRecords(GapKind kind, const std::vector<char>& flags);
+    // Adds the lines a load passed over, consecutive lines passed over for one reason joined.
+    void AddPassedOverLines(std::span<const geometry_file::PassedOverLine> lines);
     void AddSection(std::string text);
     std::vector<Gap> Take() { return std::move(gaps_); }
 

@@ -209,12 +209,15 @@ ElementGaps DrawElements(ui::Drawing& picture, const ProblemStore& store, const 
     return gaps;
 }
 
-// Each section's records, then the section itself when the error block would list it.
+// The lines the load passed over, then each section's records, then the section itself when the
+// error block would list it.
 std::vector<Gap> ListGaps(const ProblemStore& store, const Judged& judged,
-                          const ElementGaps& elements) {
+                          const ElementGaps& elements,
+                          std::span<const geometry_file::PassedOverLine> passedOver) {
     const model::GeneralData& general = store.General;
     const SectionJudgement& sections = judged.Sections;
     GapList gaps;
+    gaps.AddPassedOverLines(passedOver);
     gaps.AddRecords(GapKind::NodeWithoutCoordinates, judged.NoCoordinates);
     if (sections.Errors.Coordinates) {
         gaps.AddSection("Node&Coordinates section in error: " +
@@ -245,7 +248,8 @@ std::vector<Gap> ListGaps(const ProblemStore& store, const Judged& judged,
 
 }  // namespace
 
-Preview BuildPreview(const ProblemStore& store) {
+Preview BuildPreview(const ProblemStore& store,
+                     std::span<const geometry_file::PassedOverLine> passedOver) {
     const Judged judged = Judge(store);
     Preview preview;
     ui::Drawing& picture = preview.Picture;
@@ -257,7 +261,7 @@ Preview BuildPreview(const ProblemStore& store) {
     picture.CornerNote = lengthUnit.empty() ? "Length unit not given" : "Lengths in " + lengthUnit;
     picture.DetailLength =
         TypicalLength(std::move(elements.BarLengths), points, judged.NoCoordinates);
-    preview.Gaps = ListGaps(store, judged, elements);
+    preview.Gaps = ListGaps(store, judged, elements, passedOver);
     return preview;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "geometry_file/reader.h"
 #include "model/problem_store.h"
 #include "ui/drawing.h"
 
@@ -17,12 +19,13 @@ enum class GapKind {
     ElementInNoGroup,
     ElementBeyondMaterials,  // past the largest maximum element index of the materials
     SectionInError,          // a section the file's error block lists
+    LinePassedOver,          // a line of the loaded file that did not reach the tables
 };
 
 // One gap, or a run of consecutive nodes or elements with the same gap.
 struct Gap {
     GapKind Kind = GapKind::SectionInError;
-    int First = 0;  // the node or element numbers First..Last; 0 for a section
+    int First = 0;  // the node, element or line numbers First..Last; 0 for a section
     int Last = 0;
     std::string Text;  // English, one line
     bool operator==(const Gap&) const = default;
@@ -35,8 +38,10 @@ struct Preview {
 
 // The committed problem as a picture, with its gaps listed and marked: nodes at their
 // coordinates, bars coloured by element group (dashed where no group covers them), restraints,
-// springs, and a ring on what is incomplete. Reads the committed tables only and changes nothing.
-// Linear in nodes and elements.
-Preview BuildPreview(const model::ProblemStore& store);
+// springs, and a ring on what is incomplete. The lines the load of the problem passed over, if
+// given, are listed first. Reads the committed tables only and changes nothing. Linear in nodes
+// and elements.
+Preview BuildPreview(const model::ProblemStore& store,
+                     std::span<const geometry_file::PassedOverLine> passedOver = {});
 
 }  // namespace quillon::preview

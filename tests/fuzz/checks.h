@@ -14,8 +14,9 @@ using Finding = std::optional<std::string>;
 
 // The bytes read as a Geometry File, with tables allowed only for small counts. A loaded store
 // must keep its counts within those limits, size its tables as the counts say, keep every mark
-// within its table and hold no real that is not finite; written in either language it must read
-// back.
+// within its table and hold no real that is not finite, and name each line it passed over once,
+// in order, by a number the text has; written in either language it must read back, passing over
+// no line.
 Finding CheckReader(std::string_view bytes);
 
 // The bytes read by the free-format read, asking for integers only, reals only, and mixes of

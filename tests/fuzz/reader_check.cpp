@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "geometry_file/reader.h"
@@ -149,6 +150,28 @@ Finding StoreFinding(const ProblemStore& store) {
     return std::nullopt;
 }
 
+// The lines of a text as the reader counts them: each ends in LF, the last one need not.
+int LineCount(std::string_view text) {
+    const auto ends = std::count(text.begin(), text.end(), '\n');
+    return static_cast<int>(ends) + (text.empty() || text.back() == '\n' ? 0 : 1);
+}
+
+// Every line passed over is named once, in the order of the file, by a number it has.
+Finding PassedOverFinding(const std::vector<geometry_file::PassedOverLine>& passedOver, int lines) {
+    int last = 0;
+    for (const geometry_file::PassedOverLine& line : passedOver) {
+        if (line.Line <= last || line.Line > lines) {
+            return "line " + std::to_string(line.Line) + " passed over, after line " +
+                   std::to_string(last) + " of " + std::to_string(lines);
+        }
+        if (line.Reason.empty()) {
+            return "a line passed over without a reason";
+        }
+        last = line.Line;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Finding CheckReader(std::string_view bytes) {
@@ -157,6 +180,9 @@ Finding CheckReader(std::string_view bytes) {
         return std::nullopt;  // refusing a file is an answer
     }
     if (Finding finding = StoreFinding(loaded->Store)) {
+        return "loaded: " + *finding;
+    }
+    if (Finding finding = PassedOverFinding(loaded->PassedOver, LineCount(bytes))) {
         return "loaded: " + *finding;
     }
     for (const geometry_file::Language language :
@@ -173,6 +199,11 @@ Finding CheckReader(std::string_view bytes) {
         }
         if (Finding finding = StoreFinding(again->Store)) {
             return "written in " + in + " and read back: " + *finding;
+        }
+        if (!again->PassedOver.empty()) {
+            return "written in " + in + " and read back, line " +
+                   std::to_string(again->PassedOver.front().Line) +
+                   " passed over: " + again->PassedOver.front().Reason;
         }
     }
     return std::nullopt;

@@ -294,8 +294,9 @@ TEST(ReadGeometryFile, PassesOverLinesBeyondTheTables) {
 }
 
 // A real no float holds fails to read like any other non-number, in every section that holds
-// reals: the list ends there (the files below end with it), so the store never holds an
-// infinity or a value held at the largest float, and the file written from it neither.
+// reals: its line is passed over as damaged (the files below end with it, but for the supports),
+// so the store never holds an infinity or a value held at the largest float, and the file written
+// from it neither.
 TEST(ReadGeometryFile, EndsAListAtARealNoFloatHolds) {
     const std::string counts = "Beyond\n3   2   2   1   0   0\n";
     const std::string supports = "Elastic_Supports:\n1   5.  0.\n";
@@ -311,8 +312,7 @@ TEST(ReadGeometryFile, EndsAListAtARealNoFloatHolds) {
         int MaterialMark;
     };
     const Case cases[] = {
-        // The line that ends the supports takes the place of the units keyword.
-        {counts + supports + "2   -0.1E+40  5.\nm\nm2\nkN\nNode&Coordinates:\n", 1, 0, 0, 0},
+        {counts + supports + "2   -0.1E+40  5.\n" + units + coordinates, 1, 1, 0, 0},
         {counts + supports + units + coordinates + "2    1.  1D400\n", 1, 1, 0, 0},
         {upToElements + "2 2 1e39 0.\n", 1, 1, 1, 0},
         {upToElements + "2 2 1. -1e39\n", 1, 1, 1, 0},
@@ -328,6 +328,7 @@ TEST(ReadGeometryFile, EndsAListAtARealNoFloatHolds) {
         const std::optional<LoadedProblem> loaded = Read(c.Text);
         ASSERT_TRUE(loaded);
         const ProblemStore& store = loaded->Store;
+        EXPECT_EQ(loaded->PassedOver.size(), 1u);
         EXPECT_EQ(store.General.ElasticSupportCount, c.Supports);
         EXPECT_EQ(store.CoordinatesMark, c.CoordinatesMark);
         EXPECT_EQ(store.ElementGroupCount, c.Groups);

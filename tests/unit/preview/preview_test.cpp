@@ -176,6 +176,37 @@ TEST(BuildPreview, AnIncompleteProblemListsExactlyItsGapsAndMarksThem) {
     EXPECT_EQ(picture.Legend[2].Text, "In no element group (dashed)");
 }
 
+TEST(BuildPreview, ListsTheLinesTheLoadPassedOverFirstJoiningRunsOfOneReason) {
+    const geometry_file::PassedOverLine passedOver[] = {
+        {17, "coordinates with a value that is not a valid number"},
+        {24, "restraint of a node beyond the nodes"},
+        {25, "restraint of a node beyond the nodes"},
+        {26, "restraint of a node beyond the nodes"},
+        {27, "elastic support of a node beyond the nodes"},
+        {29, "elastic support of a node beyond the nodes"},
+    };
+    const Preview preview = BuildPreview(Bridge(), passedOver);
+    using enum GapKind;
+    const std::vector<Gap> expected = {
+        {LinePassedOver, 17, 17,
+         "Line 17 of the loaded file passed over: coordinates with a value that is not a valid "
+         "number"},
+        {LinePassedOver, 24, 26,
+         "Lines 24 to 26 of the loaded file passed over: restraint of a node beyond the nodes"},
+        {LinePassedOver, 27, 27,
+         "Line 27 of the loaded file passed over: elastic support of a node beyond the nodes"},
+        {LinePassedOver, 29, 29,
+         "Line 29 of the loaded file passed over: elastic support of a node beyond the nodes"},
+    };
+    EXPECT_EQ(preview.Gaps, expected);
+    // Before the gaps of the tables, and the picture as without them.
+    const Preview incomplete = BuildPreview(IncompleteBridge(), std::span(passedOver, 1));
+    ASSERT_EQ(incomplete.Gaps.size(), 11u);
+    EXPECT_EQ(incomplete.Gaps[0].Kind, LinePassedOver);
+    EXPECT_EQ(incomplete.Gaps[1].Text, "Node 4 has no coordinates");
+    EXPECT_EQ(Segments(incomplete.Picture), Segments(BuildPreview(IncompleteBridge()).Picture));
+}
+
 // The bridge given by incident elements, its element table holding stale end nodes.
 ProblemStore IncidentBridge() {
     ProblemStore store = Bridge();
