@@ -28,8 +28,6 @@ constexpr int LengthUnit = 1092;
 constexpr int CoordinateFields[] = {1059, 1060, 1061};
 
 constexpr std::string_view Caption = "Coordinates Message";
-// The fields hold a typed coordinate of at most this many characters.
-constexpr std::size_t FieldWidth = 100;
 constexpr std::size_t ProcessedItemWidth = 14;
 
 class CoordinatesDialog : NodeDialog {
@@ -108,9 +106,9 @@ void CoordinatesDialog::OnAdd() {
         context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
-    const std::optional<std::array<float, 3>> coordinates = TypedReals(
-        context_, Caption, dialog_,
-        std::span(CoordinateFields).first(static_cast<std::size_t>(UsedCoordinates())), FieldWidth);
+    const std::optional<std::array<float, 3>> coordinates =
+        TypedReals(context_, Caption, dialog_,
+                   std::span(CoordinateFields).first(static_cast<std::size_t>(UsedCoordinates())));
     if (!coordinates) {
         return;
     }

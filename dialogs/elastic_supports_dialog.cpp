@@ -29,7 +29,7 @@ constexpr std::string_view Caption = "Elastic Supports Message";
 constexpr ui::BilingualText AllConstantsZero{
     "Error:\nAt least 1 Elastic Constant must be non-zero !",
     "Erore:\nCel putin 1 Constanta elastica trebuie sa fie non-zero !"};
-// A constant is read from this many characters of its field, and shown in as many.
+// A constant is shown in this many characters of its field (and read whole).
 constexpr std::size_t FieldWidth = 20;
 
 class ElasticSupportsDialog : NodeDialog {
@@ -136,9 +136,9 @@ void ElasticSupportsDialog::OnAdd() {
         context_.Show(Caption, NoNodeSelected, ui::MessageKind::Error);
         return;
     }
-    const std::optional<std::array<float, 3>> constants = TypedReals(
-        context_, Caption, dialog_,
-        std::span(ConstantFields).first(static_cast<std::size_t>(dofCount_)), FieldWidth);
+    const std::optional<std::array<float, 3>> constants =
+        TypedReals(context_, Caption, dialog_,
+                   std::span(ConstantFields).first(static_cast<std::size_t>(dofCount_)));
     if (!constants) {
         return;
     }

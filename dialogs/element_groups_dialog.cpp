@@ -228,6 +228,13 @@ void ElementGroupsDialog::OnRemove() {
 
 void ElementGroupsDialog::OnSave() {
     const int count = GroupCount();
+    // The row after the last group ends the list of groups in the committed table; the rows of
+    // groups removed since the last save are cleared too, or they would come back with the next
+    // opening in slots that are empty.
+    const int lastCleared = std::min(std::max(count + 1, committedCount_), elements_);
+    for (int row = count + 1; row <= lastCleared; ++row) {
+        CopyGroupFields(model::ElementRecord{}, store_.ElementTable[row]);
+    }
     if (count != committedCount_) {
         committedCount_ = count;
         store_.ProblemChanged = true;
@@ -244,10 +251,6 @@ void ElementGroupsDialog::OnSave() {
             item.erase(item.find_last_not_of(' ') + 1);
             toolkit_.SetText(dialog_, ProcessedList, item + std::string(SavedMark), g);
         }
-    }
-    // The row after the last group ends the list of groups in the committed table.
-    if (count < elements_) {
-        CopyGroupFields(model::ElementRecord{}, store_.ElementTable[count + 1]);
     }
     positions_.clear();
     saved_.MarkSaved();

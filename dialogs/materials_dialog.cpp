@@ -40,8 +40,9 @@ constexpr SlopeField SlopeFields[] = {
 };
 
 constexpr std::string_view Caption = "Materials Message";
-// The fields hold a typed value of at most this many characters.
-constexpr std::size_t FieldWidth = 100;
+// The maximum element index is read from at most this many characters of its field; a typed
+// real is read whole.
+constexpr std::size_t IndexFieldWidth = 100;
 
 constexpr ui::BilingualText NoMaterialSelected{"No Material Index is Selected",
                                                "Nu s-a selectat nici un indice de material"};
@@ -86,9 +87,7 @@ class MaterialsDialog : InputDialog {
     // The working record of the selected material; none, after saying so, when no material is
     // selected.
     MaterialRecord* SelectedMaterial();
-    std::string FieldText(int control) const {
-        return toolkit_.GetText(dialog_, control, ui::DEFAULT, FieldWidth);
-    }
+    std::string FieldText(int control) const { return toolkit_.GetText(dialog_, control); }
 
     // The materials both tables hold; nothing beyond them is read or written.
     const int materials_;
@@ -215,7 +214,8 @@ void MaterialsDialog::OnMaxElementIndex() {
         return;
     }
     const int elements = store_.General.ElementCount;
-    const std::int64_t value = model::TextToInteger(FieldText(MaxElementIndexField));
+    const std::int64_t value = model::TextToInteger(
+        toolkit_.GetText(dialog_, MaxElementIndexField, ui::DEFAULT, IndexFieldWidth));
     if (value >= 1 && value <= elements) {
         material->MaxElementIndex = static_cast<int>(value);
         return;
@@ -232,7 +232,7 @@ void MaterialsDialog::OnMassDensity() {
         return;
     }
     if (const std::optional<float> value =
-            TypedReal(context_, Caption, FieldText(MassDensityField))) {
+            TypedRealSoFar(context_, Caption, FieldText(MassDensityField))) {
         material->MassDensity = *value;
     }
 }
@@ -247,7 +247,8 @@ void MaterialsDialog::OnSlopeValue(const SlopeField& field) {
         context_.Show(Caption, NoSlopeSelected, ui::MessageKind::Error);
         return;
     }
-    if (const std::optional<float> value = TypedReal(context_, Caption, FieldText(field.Control))) {
+    if (const std::optional<float> value =
+            TypedRealSoFar(context_, Caption, FieldText(field.Control))) {
         (material->*field.Values)[s - 1] = *value;
     }
 }

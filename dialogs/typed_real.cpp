@@ -21,13 +21,21 @@ std::optional<float> TypedReal(const DialogContext& context, std::string_view ca
     return value;
 }
 
+std::optional<float> TypedRealSoFar(const DialogContext& context, std::string_view caption,
+                                    std::string_view text) {
+    if (model::IsUnfinishedReal(text)) {
+        return std::nullopt;
+    }
+    return TypedReal(context, caption, text);
+}
+
 std::optional<std::array<float, 3>> TypedReals(const DialogContext& context,
                                                std::string_view caption, const ui::Dialog& dialog,
-                                               std::span<const int> fields, std::size_t width) {
+                                               std::span<const int> fields) {
     std::array<float, 3> values{};
     for (std::size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-        const std::optional<float> value = TypedReal(
-            context, caption, context.Toolkit.GetText(dialog, fields[i], ui::DEFAULT, width));
+        const std::optional<float> value =
+            TypedReal(context, caption, context.Toolkit.GetText(dialog, fields[i]));
         if (!value) {
             return std::nullopt;
         }

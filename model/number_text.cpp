@@ -28,14 +28,15 @@ bool IsExponentLetter(char c) {
     return c == 'E' || c == 'D' || c == 'e' || c == 'd';
 }
 
-// The blanks skipped before a typed number, as the C conversion functions skip them.
-bool IsLeadingSpace(char c) {
+// The blanks around a typed number; those before it are the ones the C conversion functions
+// skip.
+bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::size_t SkipLeadingSpace(std::string_view text) {
     std::size_t i = 0;
-    while (i < text.size() && IsLeadingSpace(text[i])) {
+    while (i < text.size() && IsSpace(text[i])) {
         ++i;
     }
     return i;
@@ -287,6 +288,25 @@ DecimalText ScanDecimal(std::string_view text, std::size_t i, std::string_view e
     return number;
 }
 
+// A typed real with the blanks around it dropped, a decimal comma as a point and a D exponent
+// as E, the forms from_chars reads. Any other letter stays, so the text is still refused.
+std::string PlainTypedReal(std::string_view text) {
+    std::size_t end = text.size();
+    const std::size_t start = SkipLeadingSpace(text);
+    while (end > start && IsSpace(text[end - 1])) {
+        --end;
+    }
+    std::string typed(text.substr(start, end - start));
+    for (char& c : typed) {
+        if (c == ',') {
+            c = '.';
+        } else if (IsExponentLetter(c)) {
+            c = 'E';
+        }
+    }
+    return typed;
+}
+
 }  // namespace
 
 int DigitCount(int n) {
@@ -365,9 +385,13 @@ std::int64_t TextToInteger(std::string_view text) {
 }
 
 std::optional<float> TextToReal(std::string_view text) {
-    const DecimalText number = ScanDecimal(text, SkipLeadingSpace(text), "eE");
-    if (!number.HasDigits()) {
+    const std::string typed = PlainTypedReal(text);
+    if (std::none_of(typed.begin(), typed.end(), IsDigit)) {
         return 0.0f;
+    }
+    const DecimalText number = ScanDecimal(typed, 0, "E");
+    if (!number.HasDigits() || number.End != typed.data() + typed.size()) {
+        return std::nullopt;
     }
     // Whether a float holds the value is decided on the text by the float conversion, as the
     // reader decides it, so a value typed and the same value read agree. It reports both ends of
@@ -390,6 +414,15 @@ std::optional<float> TextToReal(std::string_view text) {
     value = std::min(value, static_cast<double>(std::numeric_limits<float>::max()));
     const auto result = static_cast<float>(value);
     return number.Negative ? -result : result;
+}
+
+bool IsUnfinishedReal(std::string_view text) {
+    const std::string typed = PlainTypedReal(text);
+    const DecimalText number = ScanDecimal(typed, 0, "E");
+    const std::string_view rest(number.End,
+                                static_cast<std::size_t>(typed.data() + typed.size() - number.End));
+    return number.HasDigits() && number.ExponentLetter == number.End &&
+           (rest == "E" || rest == "E+" || rest == "E-");
 }
 
 int HeldToInt(std::int64_t n) {

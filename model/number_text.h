@@ -67,13 +67,19 @@ NumberChars FileRealChars(float x);
 // digits beyond 64 bits is held at the 64-bit limit of its sign.
 std::int64_t TextToInteger(std::string_view text);
 
-// The text-to-double rule of typed reals: the longest numeric prefix (after leading blanks),
-// 0 when there is none; then rounded to single precision. The prefix is decimal only: an
-// optional sign, digits with an optional point, and an exponent (e or E, optional sign) only
-// when digits follow it. A value too small even for the smallest float gives zero. Nothing when
-// no float holds the value (its nearest float would be an infinity), as the file's reader
-// refuses it too: a typed value is refused rather than stored as another.
+// The rule of a field that holds one typed real. Blanks around the number are dropped. A text
+// with no decimal digit at all (empty, a sign, letters) is no number and gives 0. Otherwise
+// the whole text must be one number, nothing cut from it: an optional sign, digits with an
+// optional decimal point or comma, and an optional exponent introduced by E or D in either
+// case, with an optional sign and digits. It is rounded to double, then to single precision; a
+// value too small even for the smallest float gives zero. Nothing when the text is not such a
+// number or no float holds the value (its nearest float would be an infinity, which the file's
+// reader refuses too): a typed text is refused rather than stored as another value.
 std::optional<float> TextToReal(std::string_view text);
+
+// Whether the text is a number whose exponent is still being typed ("1.5E", "2d-"): refused by
+// the rule above, but a field read at every keystroke need not say so yet.
+bool IsUnfinishedReal(std::string_view text);
 
 // n held at the nearest end of the 32-bit range.
 int HeldToInt(std::int64_t n);

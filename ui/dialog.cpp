@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include "ui/field_text.h"
+#include "ui/shown_text.h"
 
 namespace quillon::ui {
 
@@ -101,6 +102,11 @@ bool Dialog::UserSetText(int controlId, std::string_view text) {
         RaiseCallback(controlId, CallbackKind::Change);
     }
     return true;
+}
+
+bool Dialog::UserEditText(int controlId, std::string_view shown) {
+    const ControlState* control = Control(controlId);
+    return control != nullptr && UserSetText(controlId, EditedBytes(control->Text, shown));
 }
 
 bool Dialog::UserSelectItem(int controlId, int item) {

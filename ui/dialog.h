@@ -98,6 +98,9 @@ class Dialog {
     // A typed or pasted text is kept as one line (ui/field_text.h); the change callback comes
     // only when the field's text changed.
     bool UserSetText(int controlId, std::string_view text);
+    // The same for a person's edit of the text as the field shows it (ui/shown_text.h): the bytes
+    // of every character the person did not change stay as they were.
+    bool UserEditText(int controlId, std::string_view shown);
     bool UserSelectItem(int controlId, int item);
     bool UserDoubleClickItem(int controlId, int item);
     bool UserClick(int controlId);

@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "model/utf8_text.h"
 #include "resources/dialog_template_texts.h"
+#include "ui/shown_text.h"
 
 namespace quillon::replay {
 
@@ -40,16 +41,17 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
         view.ShowDrawing(*control->Figure);
     }
     bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
+    // Texts as a person reads them on the screen, as the Qt desk reads them from its widgets.
     if (!list) {
-        view.Text = control->Text;
+        view.Text = ui::ShownText(control->Text);
     } else if (view.Selected >= 1 && view.Selected <= view.Count) {
-        view.Text = control->Items.Text(view.Selected);
+        view.Text = ui::ShownText(control->Items.Text(view.Selected));
     }
     return view;
 }
 
 std::string ScriptedDesk::ItemText(int controlId, int item) {
-    return Top().Control(controlId)->Items.Text(item);
+    return ui::ShownText(Top().Control(controlId)->Items.Text(item));
 }
 
 void ScriptedDesk::Type(int controlId, const std::string& text) {
@@ -62,7 +64,8 @@ void ScriptedDesk::Type(int controlId, const std::string& text) {
         if (dialog.ExitCode || !control->Enabled) {
             return;
         }
-        dialog.UserSetText(controlId, control->Text + text.substr(at, length));
+        // The person edits what the field shows, as on the screen.
+        dialog.UserEditText(controlId, ui::ShownText(control->Text) + text.substr(at, length));
     }
 }
 
@@ -73,12 +76,12 @@ void ScriptedDesk::Erase(int controlId, int presses) {
         if (dialog.ExitCode || !control->Enabled || control->Text.empty()) {
             return;
         }
-        dialog.UserSetText(controlId, model::WithoutLastCharacter(control->Text));
+        dialog.UserEditText(controlId, model::WithoutLastCharacter(ui::ShownText(control->Text)));
     }
 }
 
 void ScriptedDesk::Paste(int controlId, const std::string& text) {
-    Top().UserSetText(controlId, text);
+    Top().UserEditText(controlId, text);
 }
 
 void ScriptedDesk::Select(int controlId, int item) {

@@ -15,13 +15,15 @@
 #include "ui/qt/item_list_model.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/record_list_view.h"
+#include "ui/shown_text.h"
 
 namespace quillon::ui::qt {
 
 namespace {
 
+// A record text as the person reads it: bytes that are no UTF-8 show as letters too.
 QString ToQt(const std::string& text) {
-    return QString::fromStdString(text);
+    return QString::fromStdString(ShownText(text));
 }
 
 bool IsLabel(const ControlTemplate& layout) {
@@ -172,7 +174,7 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
         case ControlKind::Edit: {
             auto* edit = new QLineEdit(this);
             connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-                dialog_.UserSetText(id, text.toStdString());
+                dialog_.UserEditText(id, text.toStdString());
                 AfterAction();
             });
             return edit;

@@ -9,6 +9,8 @@
 #include <map>
 #include <tuple>
 
+#include "ui/shown_text.h"
+
 namespace quillon::ui::qt {
 
 namespace {
@@ -26,6 +28,11 @@ QColor ToQt(const Colour& colour) {
 
 QPointF ToQt(const PlanePoint& point) {
     return {point.X, point.Y};
+}
+
+// A text of the drawing, such as a unit, shown readably whatever its bytes.
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(ShownText(text));
 }
 
 QPointF Unit(QPointF vector, QPointF otherwise) {
@@ -237,7 +244,7 @@ void DrawingPainter::PaintLabels(QPainter& painter, const Projection& project,
         if (label.Detail && !MayShow(at, at, size.width(), size.height(), SymbolReach)) {
             continue;
         }
-        const QString text = QString::fromStdString(label.Text);
+        const QString text = ToQt(label.Text);
         // Beside its point on the side it asks for; a title (not a detail) stays inside the
         // picture.
         const bool left =
@@ -265,8 +272,7 @@ void DrawingPainter::PaintLegend(QPainter& painter, QSizeF size) const {
     if (!drawing_->Legend.empty()) {
         double widest = 0;
         for (const LegendEntry& entry : drawing_->Legend) {
-            widest =
-                std::max(widest, metrics.horizontalAdvance(QString::fromStdString(entry.Text)));
+            widest = std::max(widest, metrics.horizontalAdvance(ToQt(entry.Text)));
         }
         const double width = pad * 3 + swatch + widest;
         const double height = pad * 2 + line * static_cast<double>(drawing_->Legend.size());
@@ -283,12 +289,12 @@ void DrawingPainter::PaintLegend(QPainter& painter, QSizeF size) const {
                              QPointF(box.left() + pad + swatch, middle));
             painter.setPen(Qt::black);
             painter.drawText(QPointF(box.left() + pad * 2 + swatch, y + metrics.ascent()),
-                             QString::fromStdString(entry.Text));
+                             ToQt(entry.Text));
             y += line;
         }
     }
     if (!drawing_->CornerNote.empty()) {
-        const QString note = QString::fromStdString(drawing_->CornerNote);
+        const QString note = ToQt(drawing_->CornerNote);
         const QRectF box(pad, size.height() - line - pad * 2,
                          metrics.horizontalAdvance(note) + pad * 2, line + pad);
         painter.setPen(Qt::NoPen);

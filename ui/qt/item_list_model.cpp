@@ -1,5 +1,7 @@
 #include "ui/qt/item_list_model.h"
 
+#include "ui/shown_text.h"
+
 namespace quillon::ui::qt {
 
 // The rows the view was told of; the record may already hold others until the next Refresh.
@@ -18,7 +20,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) {
         return {};
     }
-    return QString::fromStdString(control_.Items.Text(index.row() + 1));
+    return QString::fromStdString(ShownText(control_.Items.Text(index.row() + 1)));
 }
 
 void ItemListModel::Refresh() {

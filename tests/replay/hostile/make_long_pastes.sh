@@ -18,9 +18,14 @@ repeat() {
 DIGITS=$(repeat 1234567890)
 TITLE=$(repeat 'Bridge 12 ')
 NAME=$(repeat long-name-)
-# The number $1, then letters up to 10000 characters: the number is what is read.
+# The number $1, then letters up to 10000 characters: an integer field reads the number, a real
+# field refuses the text.
 number() {
     printf '%s%s' "$1" "$(repeat x $((10000 - ${#1})))"
+}
+# The number $1, then blanks up to 10000 characters: the number is what is read.
+padded() {
+    printf '%s%s' "$1" "$(repeat ' ' $((10000 - ${#1})))"
 }
 
 HEADER="# Made by make_long_pastes.sh, which says how; change that and run it again."
@@ -74,9 +79,9 @@ EOF
 
 cat >long_paste_coordinates.replay <<EOF
 $HEADER
-# A 10000-character paste into each coordinate field: the field keeps it whole and ADD reads its
-# first 100 characters, so digits alone are a value no float holds and a number followed by
-# letters is that number.
+# A 10000-character paste into each coordinate field: the field keeps it whole and ADD reads it
+# whole, so digits alone are a value no float holds, a number followed by letters is refused and
+# a number followed by blanks is that number.
 start
 type 1039 "3"
 select 1104 2
@@ -85,15 +90,19 @@ select 1124 2
 click 1034
 select 1064 1
 paste 1059 "$DIGITS"
-paste 1060 "$(number 2.5)"
+paste 1060 "$(padded 2.5)"
 paste 1061 "$(number -4)"
 expect text 1059 "$DIGITS"
-expect text 1060 "$(number 2.5)"
+expect text 1060 "$(padded 2.5)"
 expect text 1061 "$(number -4)"
 click 1077
-expect message "Coordinates Message" error "Invalid Number: $(repeat 1234567890 10)"
+expect message "Coordinates Message" error "Invalid Number: $DIGITS"
 expect item 1065 1 "-"
-paste 1059 "$(number 1.5)"
+paste 1059 "$(padded 1.5)"
+click 1077
+expect message "Coordinates Message" error "Invalid Number: $(number -4)"
+expect item 1065 1 "-"
+paste 1061 "$(padded -4)"
 click 1077
 expect item 1065 1 "1 +"
 select 1064 2
@@ -107,29 +116,33 @@ EOF
 cat >long_paste_elastic_supports.replay <<EOF
 $HEADER
 # A 10000-character paste into each elastic constant field: the field keeps it whole and ADD
-# reads its first 20 characters, so digits alone are the number of their first 20 digits and a
-# number followed by letters is that number.
+# reads it whole, so digits alone are a value no float holds, a number followed by letters is
+# refused and a number followed by blanks is that number.
 start
 type 1039 "3"
 select 1104 2
 click 1098
 select 1114 2
 paste 1110 "$DIGITS"
-paste 1111 "$(number 1000)"
+paste 1111 "$(padded 1000)"
 paste 1112 "$(number 0)"
 expect text 1110 "$DIGITS"
-expect text 1111 "$(number 1000)"
+expect text 1111 "$(padded 1000)"
 expect text 1112 "$(number 0)"
+click 1117
+expect message "Elastic Supports Message" error "Invalid Number: $DIGITS"
+expect count 1116 0
+paste 1110 "$(padded 5)"
+click 1117
+expect message "Elastic Supports Message" error "Invalid Number: $(number 0)"
+expect count 1116 0
+paste 1112 "$(padded 0)"
 click 1117
 expect items 1116 "2"
 select 1116 1
-expect text 1110 "1.234568E+19"
+expect text 1110 "5."
 expect text 1111 "1000."
 expect text 1112 "0."
-paste 1110 "$(number 5)"
-click 1117
-select 1116 1
-expect text 1110 "5."
 expect no-message
 EOF
 
@@ -137,7 +150,8 @@ cat >long_paste_element_groups.replay <<EOF
 $HEADER
 # A 10000-character paste into each field of the element groups dialog: the field keeps it whole
 # and ADD reads it whole: digits alone are no element and a value no float holds, two numbers
-# followed by letters are the group, a number followed by letters is that number.
+# followed by letters are the group, a real followed by letters is refused and one followed by
+# blanks is that real.
 start
 type 1039 "3"
 select 1104 1
@@ -157,7 +171,11 @@ expect text 1045 "$(number '1 2 ')"
 click 1073
 expect message "Elements Message" error "Invalid Number: $DIGITS"
 expect item 1067 1 ""
-paste 1047 "$(number 0.5)"
+paste 1047 "$(padded 0.5)"
+click 1073
+expect message "Elements Message" error "Invalid Number: $(number -20)"
+expect item 1067 1 ""
+paste 1048 "$(padded -20)"
 click 1073
 expect item 1067 1 "1 - 2"
 paste 1045 ""
@@ -170,10 +188,11 @@ EOF
 
 cat >long_paste_materials.replay <<EOF
 $HEADER
-# A 10000-character paste into each field of the materials dialog: each field reads its first
-# 100 characters at once. Digits alone are an element index out of range, which empties the
-# field, or a value no float holds, which keeps the field and stores nothing; a number followed
-# by letters is that number.
+# A 10000-character paste into each field of the materials dialog: each field is read at once,
+# the maximum element index from its first 100 characters, a real whole. Digits alone are an
+# element index out of range, which empties the field, or a value no float holds; a real
+# followed by letters is refused too; a refused real keeps the field and stores nothing. A
+# number followed by blanks is that number.
 start
 type 1041 "2"
 click 1037
@@ -183,20 +202,24 @@ expect message "Materials Message" error " Element Index must be in the range 1 
 expect text 1057 ""
 paste 1057 "$(number 2)"
 expect text 1057 "$(number 2)"
-paste 1054 "$(number 7850)"
+paste 1054 "$(padded 7850)"
 paste 1054 "$DIGITS"
-expect message "Materials Message" error "Invalid Number: $(repeat 1234567890 10)"
+expect message "Materials Message" error "Invalid Number: $DIGITS"
 expect text 1054 "$DIGITS"
+paste 1054 "$(number 1)"
+expect message "Materials Message" error "Invalid Number: $(number 1)"
 select 1099 1
-paste 1055 "$(number 2.1e8)"
+paste 1055 "$(padded 2.1e8)"
 paste 1055 "$DIGITS"
-expect message "Materials Message" error "Invalid Number: $(repeat 1234567890 10)"
-paste 1056 "$(number 235)"
-paste 1058 "$(number -2.1e8)"
+expect message "Materials Message" error "Invalid Number: $DIGITS"
+paste 1056 "$(padded 235)"
+paste 1058 "$(padded -2.1e8)"
 paste 1065 "$(number -235)"
-expect text 1056 "$(number 235)"
-expect text 1058 "$(number -2.1e8)"
-expect text 1065 "$(number -235)"
+expect message "Materials Message" error "Invalid Number: $(number -235)"
+paste 1065 "$(padded -235)"
+expect text 1056 "$(padded 235)"
+expect text 1058 "$(padded -2.1e8)"
+expect text 1065 "$(padded -235)"
 select 1099 1
 expect text 1055 "2.1E+08"
 expect text 1056 "235."

@@ -367,10 +367,13 @@ TEST(WholeIntegerTextTest, ExactWithin32BitsHeldBeyond) {
     }
 }
 
-TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
+// A field holds one real, never cut: blanks around it, a decimal comma and a D exponent are
+// taken; any other text after the number refuses the whole text; a text without any digit is
+// no number and gives 0.
+TEST(TextToRealTest, ReadsTheWholeTextAsOneNumber) {
     struct Case {
         std::string Input;
-        float Expected;
+        std::optional<float> Expected;
     };
     const Case cases[] = {
         {"2.5", 2.5f},
@@ -378,25 +381,50 @@ TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
         {"\t7.85", 7.85f},
         {"+.5", 0.5f},
         {"5.", 5.0f},
-        {"0.1", 0.1f},
-        {"1.5e3x", 1500.0f},
         {"2E-2", 0.02f},
         {"1e+2", 100.0f},
-        {"1.5e", 1.5f},
-        {"1.5e+", 1.5f},
-        {"1.5E-x", 1.5f},
-        {"1.5D+03", 1.5f},  // D is no exponent letter for typed reals
-        {"1,5", 1.0f},      // a comma is no decimal point, whatever the locale
-        {"3 4", 3.0f},
         {"1e-30", NotGiven},
+        // A decimal comma.
+        {"1,5", 1.5f},
+        {",5", 0.5f},
+        {"-1,5e3", -1500.0f},
+        {"7,", 7.0f},
+        // D is an exponent letter, as in the file.
+        {"1d5", 1e5f},
+        {"1.5D-3", 1.5e-3f},
+        {"-2,5d+2", -250.0f},
+        // Trailing blanks are no text after the number.
+        {"2.5   ", 2.5f},
+        {" 1e3\t ", 1000.0f},
+        // Text after the number.
+        {"12abc", std::nullopt},
+        {"1.5e3x", std::nullopt},
+        {"0.5 m2", std::nullopt},
+        {"3 4", std::nullopt},
+        {"1.5.5", std::nullopt},
+        {"1,5,5", std::nullopt},
+        {"1,5.5", std::nullopt},
+        {"1e", std::nullopt},
+        {"1.5E+", std::nullopt},
+        {"1d", std::nullopt},
+        {"1e5e", std::nullopt},
+        {"0x10", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
+        // Digits that make no number.
+        {"-.e5", std::nullopt},
+        {"e5", std::nullopt},
+        {"abc1", std::nullopt},
+        // No digit at all: no number, 0.
         {"", 0.0f},
+        {"   ", 0.0f},
+        {"-", 0.0f},
         {".", 0.0f},
-        {"-.e5", 0.0f},
-        {"e5", 0.0f},
+        {",", 0.0f},
         {"abc", 0.0f},
         {"inf", 0.0f},
         {"nan", 0.0f},
-        {"0x10", 0.0f},
+        {"\xEF\xBC\x91", 0.0f},  // a fullwidth one is no decimal digit
         // Rounded first to double, then to float: the text lies just above the midpoint of
         // two floats, but its double is the midpoint itself, which rounds to even.
         {"1.00000005960464477550", 1.0f},
@@ -405,6 +433,25 @@ TEST(TextToRealTest, TakesTheLongestNumericPrefix) {
     for (const Case& c : cases) {
         SCOPED_TRACE("\"" + c.Input + "\"");
         EXPECT_EQ(TextToReal(c.Input), c.Expected);
+    }
+}
+
+// Only a number followed by an exponent letter and at most its sign can still become a number
+// by typing on.
+TEST(TextToRealTest, KnowsANumberWhoseExponentIsStillTyped) {
+    struct Case {
+        std::string Input;
+        bool Unfinished;
+    };
+    const Case cases[] = {
+        {"1e", true},   {"1.5E+", true}, {"2,5d-", true},  {" 3D ", true},    {"1", false},
+        {"1e5", false}, {"1e5e", false}, {"1e+-", false},  {"1x", false},     {"e", false},
+        {"-e", false},  {"", false},     {"1e39e", false}, {"1.5.5e", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("\"" + c.Input + "\"");
+        EXPECT_EQ(IsUnfinishedReal(c.Input), c.Unfinished);
+        EXPECT_FALSE(TextToReal(c.Input) && c.Unfinished);
     }
 }
 
