@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,14 +213,14 @@ class OpenedFiles {
     int watch_;
 };
 
-// What a person sees of a folder in the chooser, row by row (name and type), and which of its
-// files were opened meanwhile.
+// What a person sees of a folder in the chooser, row by row in the order of the names (name
+// and type), and which of its files were opened meanwhile.
 std::string ListingOf(const fs::path& folder) {
     const OpenedFiles opened(folder);
     FileChooserRequest request;
     request.InitialFolder = folder;
-    std::string listed;
-    WithChooser(request, [&listed](QFileDialog& chooser) {
+    std::set<std::string> rows;
+    WithChooser(request, [&rows](QFileDialog& chooser) {
         const auto* details = chooser.findChild<QTreeView*>("treeView");
         const QAbstractItemModel& model = *details->model();
         const QModelIndex root = details->rootIndex();
@@ -228,16 +229,19 @@ std::string ListingOf(const fs::path& folder) {
         }
         for (int row = 0; row < model.rowCount(root); ++row) {
             const QModelIndex name = model.index(row, 0, root);
-            if (name.data(Qt::DecorationRole).value<QIcon>().isNull()) {
-                listed += "(no icon) ";
-            }
-            listed += name.data().toString().toStdString() + ": " +
-                      model.index(row, 2, root).data().toString().toStdString() + "; ";
+            const bool iconShown = !name.data(Qt::DecorationRole).value<QIcon>().isNull();
+            rows.insert(name.data().toString().toStdString() + ": " +
+                        model.index(row, 2, root).data().toString().toStdString() +
+                        (iconShown ? "; " : " (no icon); "));
         }
         chooser.reject();
         return true;
     });
-    return listed + "opened:" + opened.Names();
+    std::string listing;
+    for (const std::string& row : rows) {
+        listing += row;
+    }
+    return listing + "opened:" + opened.Names();
 }
 
 // A folder holding a pipe, a link to it and a file whose name tells nothing of its content: the
