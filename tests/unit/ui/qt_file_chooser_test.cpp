@@ -259,7 +259,9 @@ TEST(QtFileChooserDeathTest, ListsAFolderWithoutOpeningItsFiles) {
         {
             alarm(30);  // whose signal ends a listing that waits
             std::fputs(ListingOf(folder.Path()).c_str(), stderr);
-            std::exit(0);
+            // At once: the application object of the test's main is still alive, and a leak
+            // check at exit would count it.
+            std::_Exit(0);
         },
         testing::ExitedWithCode(0),
         "folder\\.dat: Folder; frame\\.dat: DAT File; notes: File; opened:$");
