@@ -246,9 +246,9 @@ std::string ListingOf(const fs::path& folder) {
 
 // A folder holding a pipe, a link to it and a file whose name tells nothing of its content: the
 // chooser lists it, with types and icons, and opens none of its files (a read of a pipe, or of
-// some files in /proc, waits for ever). The listing runs in a fresh process of its own, which a
-// wait for ever cannot keep: a forked one would inherit the toolkit's painting threads without
-// the threads.
+// some files in /proc, waits for ever). The listing runs in a fresh process of its own, which an
+// alarm ends should it wait; a forked one would not do, as it would inherit the toolkit's
+// painting thread pool without its threads.
 TEST(QtFileChooserDeathTest, ListsAFolderWithoutOpeningItsFiles) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const test::ScratchFolder folder;
@@ -257,10 +257,12 @@ TEST(QtFileChooserDeathTest, ListsAFolderWithoutOpeningItsFiles) {
     test::Put(folder / "frame.dat", "Nodes 2\n");
     EXPECT_EXIT(
         {
-            alarm(30);  // whose signal ends a listing that waits
-            std::fputs(ListingOf(folder.Path()).c_str(), stderr);
-            // At once: the application object of the test's main is still alive, and a leak
-            // check at exit would count it.
+            alarm(30);  // its signal ends a listing that waits
+            const std::string listing = ListingOf(folder.Path());
+            // The process leaves at once, without its destructors: a leak check at exit would
+            // count the application object of the test's main, which is still alive.
+            fs::remove_all(folder.Path());
+            std::fputs(listing.c_str(), stderr);
             std::_Exit(0);
         },
         testing::ExitedWithCode(0),
