@@ -20,6 +20,8 @@ std::string TrimmedFileName(const model::GeneralData& general) {
 void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     ui::FileChooserRequest request;
     request.Title = SelectChooserTitle;
+    // The name of a file that Create will write; it need not exist yet.
+    request.AcceptCaption = "Select";
     request.DefaultExtension = "dat";
     request.InitialFolder = context.DataDirectory;
     request.FileName = context.SelectChooserName;

@@ -73,6 +73,7 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
                         const ui::Orientation& orientation) {
     ui::FileChooserRequest request;
     request.Title = "Save Picture";
+    request.AcceptCaption = "Save";
     request.FilterDescription = "Pictures";
     request.FilterPattern = "*.png *.svg";
     request.DefaultExtension = "png";

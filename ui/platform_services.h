@@ -25,7 +25,8 @@ class MessageBoxService {
     void Show(std::string_view caption, std::string_view text, MessageKind kind) {
         Present(caption, text, kind, MessageAnswer::Ok);
     }
-    // A Yes/No prompt. Escape and the close box give `onClose`: the answer that loses nothing.
+    // A Yes/No prompt. `onClose` is the answer that loses nothing: Escape and the close box give
+    // it, and it is the default button, so Enter pressed in passing gives it too.
     MessageAnswer Ask(std::string_view caption, std::string_view text, MessageAnswer onClose) {
         return Present(caption, text, MessageKind::Prompt, onClose);
     }
@@ -41,7 +42,8 @@ struct FileChooserRequest {
     std::string FilterPattern;
     std::string DefaultExtension;  // added to a name that has none
     std::filesystem::path InitialFolder;
-    std::string FileName;  // the name the chooser opens with
+    std::string FileName;       // the name the chooser opens with
+    std::string AcceptCaption;  // of the button that confirms; empty: the chooser's own ("Open")
 };
 
 // Asks for a file whose folder exists (the file itself need not); the absolute path, or

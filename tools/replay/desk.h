@@ -50,6 +50,9 @@ class Desk {
     virtual void Select(int controlId, int item) = 0;
     virtual void Click(int controlId) = 0;
     virtual void Close() = 0;
+    // Turns the wheel by notches (positive: away from the person) with the pointer over the
+    // control, while the focus is elsewhere: the pointer merely passes over it.
+    virtual void Wheel(int controlId, int notches) = 0;
 };
 
 }  // namespace quillon::replay

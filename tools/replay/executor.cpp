@@ -1,5 +1,6 @@
 #include "tools/replay/executor.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -261,6 +262,9 @@ void Executor::Act(const Command& command) {
     } else if (name == "click") {
         Usable(id, {ui::ControlKind::PushButton, ui::ControlKind::CheckBox});
         desk_->Click(id);
+    } else if (name == "wheel") {
+        Usable(id, {ui::ControlKind::ListBox, ui::ControlKind::ComboBox});
+        desk_->Wheel(id, ParseNumber(args[1], command.Line));
     }
 }
 
@@ -310,6 +314,8 @@ void Executor::Expect(const Command& command) {
             Fail("the main dialog ended with " + std::to_string(*exitCode_) + ", not " +
                  std::to_string(expected));
         }
+    } else if (what == "no-settings") {
+        ExpectNoSettings();
     } else if (what == "file" || what == "line" || what == "lines" || what == "no-file" ||
                what == "picture") {
         ExpectFile(command);
@@ -458,6 +464,21 @@ void Executor::ExpectFile(const Command& command) {
         Fail("line " + std::to_string(number) + " of " + file.string() + " is " +
              Quote(lines[static_cast<std::size_t>(number - 1)]) + ", not " +
              Quote(Expand(args[2].Text)));
+    }
+}
+
+// The runner gives each script a settings folder of its own (XDG_CONFIG_HOME), empty at the
+// start; a file in it is state that the program or its toolkit kept.
+void Executor::ExpectNoSettings() {
+    const char* folder = std::getenv("XDG_CONFIG_HOME");
+    if (folder == nullptr) {
+        Fail("the runner gave the program no settings folder");
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_directory()) {
+            Fail("the settings file " + entry.path().string() + " was written");
+        }
     }
 }
 

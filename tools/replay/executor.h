@@ -65,6 +65,7 @@ class Executor {
     void Expect(const Command& command);
     void ExpectControl(const Command& command);
     void ExpectFile(const Command& command);
+    void ExpectNoSettings();
 
     ControlView Usable(int controlId, std::initializer_list<ui::ControlKind> kinds);
     ControlView Existing(int controlId);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -43,8 +44,11 @@ void WriteAll(int fd, const std::string& text) {
 
 // In the child: runs the script and reports "PASS" or "FAIL line reason" through the pipe.
 [[noreturn]] void RunChild(const quillon::replay::Script& script, Backend backend,
-                           const std::filesystem::path& directory, int report, int* currentLine) {
+                           const std::filesystem::path& directory,
+                           const std::filesystem::path& settings, int report, int* currentLine) {
     std::filesystem::current_path(directory);
+    // The toolkit's settings live in a folder of the script's own, not in the machine's home.
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
     auto conclude = [report](const Outcome& outcome) {
         WriteAll(report, outcome.Passed ? std::string("PASS\n")
                                         : "FAIL " + std::to_string(outcome.Line) + " " +
@@ -81,6 +85,8 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
          std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
     directory = std::filesystem::canonical(directory);
+    const std::filesystem::path settings = directory.string() + "-settings";
+    std::filesystem::create_directories(settings);
 
     auto* currentLine = static_cast<int*>(
         mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -93,7 +99,7 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
     pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        RunChild(script, backend, directory, pipeEnds[1], currentLine);
+        RunChild(script, backend, directory, settings, pipeEnds[1], currentLine);
     }
     close(pipeEnds[1]);
 
@@ -126,6 +132,7 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
     munmap(currentLine, sizeof(int));
     std::error_code ignored;
     std::filesystem::remove_all(directory, ignored);
+    std::filesystem::remove_all(settings, ignored);
 
     if (timedOut) {
         return Outcome{false, line,

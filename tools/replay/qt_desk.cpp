@@ -1,5 +1,6 @@
 #include "tools/replay/qt_desk.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cstdlib>
 
 #include "app/startup.h"
 #include "resources/dialog_template_texts.h"
@@ -252,6 +255,30 @@ void QtDesk::Click(int controlId) {
 
 void QtDesk::Close() {
     QTest::keyClick(TopWindow(), Qt::Key_Escape);
+}
+
+void QtDesk::Wheel(int controlId, int notches) {
+    QWidget* widget = Widget(controlId);
+    if (widget->hasFocus()) {
+        widget->clearFocus();  // as after a click elsewhere
+    }
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, widget->rect().center());
+    const QPoint angle(
+        0, notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+    QPointer<QWidget> alive(widget);
+    for (int notch = 0; notch < std::abs(notches) && !alive.isNull(); ++notch) {
+        // As the window system delivers a notch: to the innermost widget under the pointer, from
+        // where Qt gives the focus by the widgets' focus policies and passes the event outwards
+        // until one takes it.
+        QWidget* under = window->childAt(inWindow);
+        QWidget* target = under == nullptr ? window : under;
+        const QPoint position = target->mapFrom(window, inWindow);
+        QWheelEvent event(position, target->mapToGlobal(position), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(target, &event);
+    }
 }
 
 }  // namespace quillon::replay

@@ -28,6 +28,7 @@ class QtDesk final : public QObject, public Desk {
     void Select(int controlId, int item) override;
     void Click(int controlId) override;
     void Close() override;
+    void Wheel(int controlId, int notches) override;
 
   private:
     void Tick();

@@ -23,6 +23,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"paste", "NT"},
         {"select", "NN"},
         {"click", "N"},
+        {"wheel", "NN"},
         {"close", ""},
         {"answer", "W"},
         {"choose", "P"},
@@ -45,6 +46,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"expect line", "PNT"},
         {"expect lines", "PN"},
         {"expect no-file", "P"},
+        {"expect no-settings", ""},
         {"expect viewed", "T"},
         {"expect exit", "N"},
     };

@@ -96,6 +96,10 @@ void ScriptedDesk::Close() {
     Top().UserClose();
 }
 
+// A control turns with the wheel only while it has the focus, and the pointer passing over it
+// gives it none; the headless dialogs have no focus at all, so the wheel changes nothing here.
+void ScriptedDesk::Wheel(int, int) {}
+
 void ScriptedDesk::Act(ui::Dialog&) {
     executor_.Step();
 }

@@ -22,6 +22,7 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
     void Select(int controlId, int item) override;
     void Click(int controlId) override;
     void Close() override;
+    void Wheel(int controlId, int notches) override;
 
     void Act(ui::Dialog& topmost) override;
     ui::MessageAnswer Answer(std::string_view caption, std::string_view text, ui::MessageKind kind,

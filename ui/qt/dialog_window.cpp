@@ -13,7 +13,9 @@
 
 #include "ui/qt/drawing_widget.h"
 #include "ui/qt/item_list_model.h"
+#include "ui/qt/push_button.h"
 #include "ui/qt/qt_image.h"
+#include "ui/qt/record_combo_box.h"
 #include "ui/qt/record_list_view.h"
 #include "ui/shown_text.h"
 
@@ -154,9 +156,7 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
         case ControlKind::GroupBox:
             return new QGroupBox(this);
         case ControlKind::PushButton: {
-            auto* button = new QPushButton(this);
-            // Enter must not end a dialog behind the person's back.
-            button->setAutoDefault(false);
+            auto* button = new PushButton(this);
             connect(button, &QPushButton::clicked, this, [this, id] {
                 dialog_.UserClick(id);
                 AfterAction();
@@ -212,7 +212,7 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
             return drawing;
         }
         case ControlKind::ComboBox: {
-            auto* combo = new QComboBox(this);
+            auto* combo = new RecordComboBox(this);
             connect(combo, &QComboBox::activated, this, [this, id](int index) {
                 dialog_.UserSelectItem(id, index + 1);
                 AfterAction();

@@ -1,6 +1,9 @@
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
 #include <QTreeView>
 
 #include "ui/file_choice.h"
@@ -30,6 +33,56 @@ class FolderCheckingDialog final : public QFileDialog {
     }
 };
 
+// Icons and types told from the kind of entry and its name alone. Qt's own provider reads the
+// first bytes of a file whose name says too little, and a file whose read never returns (there
+// are such in /proc) would hang the chooser for good.
+class NameOnlyIconProvider final : public QFileIconProvider {
+  public:
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) {
+            return QFileIconProvider::icon(Drive);
+        }
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) {
+            return QFileIconProvider::type(info);  // a folder, link or pipe: told by its kind
+        }
+        const QMimeType byName = types_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        if (!byName.isDefault()) {
+            return byName.comment();
+        }
+        return info.suffix().isEmpty() ? QString("File") : info.suffix().toUpper() + " File";
+    }
+
+  private:
+    QMimeDatabase types_;
+};
+
+// Qt's dialog reads its last folder, history and view from the toolkit's settings file in the
+// home folder when it is made, and writes them back when it goes, so one run would start where
+// another left off. Quillon keeps no settings, so the toolkit's are sent where no file can be:
+// nothing is read and nothing is written. Quillon itself has no settings to lose by it.
+void KeepNoToolkitSettings() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+            QSettings::setPath(format, scope, "/dev/null");
+        }
+    }
+}
+
+// Qt shows a filter as its description followed by its patterns in parentheses; a description
+// that already ends with them is shown as it is.
+QString NameFilter(const FileChooserRequest& request) {
+    const std::string patterns = "(" + request.FilterPattern + ")";
+    std::string filter = request.FilterDescription;
+    if (!filter.ends_with(patterns)) {
+        filter += " " + patterns;
+    }
+    return QString::fromStdString(filter);
+}
+
 // Room for the detail view to show sizes, types and dates whole.
 constexpr int ChooserWidth = 900;
 constexpr int ChooserHeight = 500;
@@ -51,15 +104,21 @@ void FitColumns(QFileDialog& chooser) {
 }  // namespace
 
 std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& request) {
+    KeepNoToolkitSettings();
+    // Outlives the chooser; in place before the chooser's first look at its folder comes in.
+    NameOnlyIconProvider icons;
     FolderCheckingDialog chooser(nullptr, QString::fromStdString(request.Title),
                                  QString::fromStdString(request.InitialFolder.string()));
+    chooser.setIconProvider(&icons);
     chooser.setObjectName("QuillonFileChooser");
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::AnyFile);
+    if (!request.AcceptCaption.empty()) {
+        chooser.setLabelText(QFileDialog::Accept, QString::fromStdString(request.AcceptCaption));
+    }
     if (!request.FilterDescription.empty()) {
-        chooser.setNameFilter(
-            QString::fromStdString(request.FilterDescription + " (" + request.FilterPattern + ")"));
+        chooser.setNameFilter(NameFilter(request));
     }
     chooser.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     chooser.resize(ChooserWidth, ChooserHeight);

@@ -79,7 +79,12 @@ MessageAnswer QtMessageBox::Present(std::string_view caption, std::string_view t
     // The text as given, for whoever reads the box rather than looks at it.
     box.setProperty("messageText", message);
     if (kind == MessageKind::Prompt) {
-        box.setEscapeButton(onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        // Enter and Escape alike give the answer that loses nothing; the other one takes a
+        // click, or the focus moved to it first.
+        const QMessageBox::StandardButton safe =
+            onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No;
+        box.setDefaultButton(safe);
+        box.setEscapeButton(safe);
     }
     WidenForCaption(box);
     int answer = box.exec();

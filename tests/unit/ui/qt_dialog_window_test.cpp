@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
 #include <string>
 
 #include "ui/dialog_template.h"
@@ -78,6 +84,80 @@ TEST(DialogWindow, TellsTheListViewOnlyWhatChanged) {
     window.RefreshFromRecord();
     EXPECT_EQ(reset.size(), 1);
     EXPECT_EQ(model.rowCount(), 2);
+}
+
+// A window shown and active, so that the focus and the keys go where a person's would.
+void ShowActive(DialogWindow& window) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// Enter presses the push button that has the focus, as Space does; typed in a field it presses
+// nothing, not even the default button, so no dialog ends behind the person's back.
+TEST(DialogWindow, EnterPressesTheFocusedButtonOnly) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"KEYS\" 120 60\n"
+        "EDIT 20 \"\" 4 4 60 12\n"
+        "PUSHBUTTON 10 \"Add\" 4 24 40 14\n"
+        "PUSHBUTTON 1 \"DONE\" 60 24 40 14 DEFAULT\n");
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        Dialog dialog;
+        dialog.Build(layout);
+        DialogWindow window(dialog, nullptr);
+        ShowActive(window);
+        window.ControlWidget(20)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), enter);
+        EXPECT_FALSE(dialog.ExitCode.has_value());
+        EXPECT_TRUE(window.isVisible());
+
+        window.ControlWidget(10)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), enter);
+        EXPECT_EQ(dialog.ExitCode, 10);
+    }
+}
+
+// Turns the wheel over the control by notches, as the window system delivers a turn.
+void TurnWheel(QWidget& control, int notches) {
+    const QPoint centre = control.rect().center();
+    QWheelEvent notch(centre, control.mapToGlobal(centre), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&notch);
+    QApplication::sendEvent(&control, &notch);
+}
+
+// A drop-down list passed over keeps its choice and does not take the focus; once the person
+// has put the focus in it, the wheel turns it, and the record and its callback follow.
+TEST(DialogWindow, TheWheelTurnsADropDownListOnlyWithTheFocus) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"WHEEL\" 120 60\n"
+        "EDIT 20 \"\" 4 4 60 12\n"
+        "COMBOBOX 30 \"\" 4 24 60 40\n");
+    Dialog dialog;
+    dialog.Build(layout);
+    ControlState* list = dialog.Control(30);
+    list->Items.Add("2");
+    list->Items.Add("3");
+    list->Selected = 1;
+    int changes = 0;
+    list->Callbacks.emplace_back(CallbackKind::SelectionChange,
+                                 [&changes](Dialog&, int, CallbackKind) { ++changes; });
+    DialogWindow window(dialog, nullptr);
+    ShowActive(window);
+    QWidget& combo = *window.ControlWidget(30);
+    window.ControlWidget(20)->setFocus();
+
+    TurnWheel(combo, -1);
+    EXPECT_EQ(list->Selected, 1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(combo.hasFocus());
+
+    combo.setFocus();
+    TurnWheel(combo, -1);
+    EXPECT_EQ(list->Selected, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(static_cast<QComboBox&>(combo).currentText(), "3");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -64,11 +65,28 @@ TEST(QtMessageBox, AVeryLongTextKeepsTheBoxAndItsButtonOnTheScreen) {
     QtMessageBox().Show("Elements Message", text, MessageKind::Error);
 }
 
-TEST(QtMessageBox, EscapeGivesTheAnswerThatLosesNothing) {
+// Escape, and Enter pressed where the box puts the focus, give the answer that loses nothing,
+// whichever of Yes and No it is; Enter on the other button, once the focus is moved there,
+// gives that one.
+TEST(QtMessageBox, EscapeAndEnterGiveTheAnswerThatLosesNothing) {
     for (const MessageAnswer onClose : {MessageAnswer::Yes, MessageAnswer::No}) {
+        const auto safe = onClose == MessageAnswer::Yes ? QMessageBox::Yes : QMessageBox::No;
+        const auto other = onClose == MessageAnswer::Yes ? QMessageBox::No : QMessageBox::Yes;
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            WhenShown(
+                [safe](QMessageBox& box) {
+                    EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(safe));
+                    EXPECT_EQ(box.focusWidget(), static_cast<QWidget*>(box.button(safe)));
+                },
+                [key](QMessageBox& box) { QTest::keyClick(box.focusWidget(), key); });
+            EXPECT_EQ(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose) << key;
+        }
         WhenShown([](QMessageBox&) {},
-                  [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-        EXPECT_EQ(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose);
+                  [other](QMessageBox& box) {
+                      box.button(other)->setFocus();
+                      QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+                  });
+        EXPECT_NE(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose);
     }
 }
 

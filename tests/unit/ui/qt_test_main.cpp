@@ -9,9 +9,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // Qt's file dialog keeps its state (column widths among it) in the user's settings: each
-    // run starts from none and leaves none.
+    // The tests never see the machine's home folder or settings, and can tell that nothing
+    // was written to them.
+    const QTemporaryDir home;
     const QTemporaryDir settings;
+    qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
