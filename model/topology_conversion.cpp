@@ -40,43 +40,56 @@ void DeriveEndNodes(ProblemStore& store) {
     }
 }
 
+int MostElementsAtOneNode(const ProblemStore& store, int nodes, int lastElement,
+                          const std::function<bool(const ElementRecord&)>& counted) {
+    const int last = std::clamp(lastElement, 0, store.ElementTable.size());
+    // One side at a time, so that only one count per node is held.
+    std::vector<int> ends(static_cast<std::size_t>(std::max(nodes, 0)) + 1, 0);
+    int most = 0;
+    for (int ElementRecord::*side : {&ElementRecord::RightNode, &ElementRecord::LeftNode}) {
+        std::ranges::fill(ends, 0);
+        for (int element = 1; element <= last; ++element) {
+            const ElementRecord& record = store.ElementTable[element];
+            const int node = record.*side;
+            if (node >= 1 && node <= nodes && counted(record)) {
+                most = std::max(most, ++ends[static_cast<std::size_t>(node)]);
+            }
+        }
+    }
+    return most;
+}
+
+int WaysDerived(const ProblemStore& store) {
+    if (store.General.NodeCount <= 0) {
+        return 0;
+    }
+    return MostElementsAtOneNode(store, ExistingNodes(store), ExistingElements(store),
+                                 [](const ElementRecord&) { return true; });
+}
+
 void DeriveWays(ProblemStore& store) {
     if (store.General.NodeCount <= 0) {
         store.General.MaxIncidentElements = 0;
         store.WaysPerNode = 0;
         return;
     }
+    const int perNode = WaysDerived(store);
     const int nodes = ExistingNodes(store);
     const int elements = ExistingElements(store);
     const auto isNode = [nodes](int node) { return node >= 1 && node <= nodes; };
-
-    // arrivals[j] and departures[j]: elements ending and starting at node j (index 0 unused).
-    std::vector<int> arrivals(static_cast<std::size_t>(nodes) + 1, 0);
-    std::vector<int> departures(arrivals.size(), 0);
-    for (int element = 1; element <= elements; ++element) {
-        const ElementRecord& record = store.ElementTable[element];
-        if (isNode(record.RightNode)) {
-            ++arrivals[static_cast<std::size_t>(record.RightNode)];
-        }
-        if (isNode(record.LeftNode)) {
-            ++departures[static_cast<std::size_t>(record.LeftNode)];
-        }
-    }
-    const int perNode =
-        std::max(*std::ranges::max_element(arrivals), *std::ranges::max_element(departures));
     const auto wayCount = static_cast<std::size_t>(perNode);
 
     // Growing is the only step that allocates, so running out of memory leaves the ways as they
     // were; what follows cannot fail. The ways held never get fewer: those past the count wait
     // there, unread, like records past a table's size. Ways a node gets only now, also a node
     // out of use, are not given until the fill below gives them.
-    store.NodeTable.Grow(store.NodeTable.size(), perNode, NodeRecord{}, Way{-1, -1});
+    store.NodeTable.Grow(store.NodeTable.size(), perNode, NodeRecord{}, WayNotGiven);
     for (int node = 1; node <= nodes; ++node) {
         std::ranges::fill(store.NodeTable.Ways(node).first(wayCount), Way{0, 0});
     }
-    // The counts become the next free way of each side.
-    std::ranges::fill(arrivals, 0);
-    std::ranges::fill(departures, 0);
+    // The next free way of each side of each node (index 0 unused).
+    std::vector<int> arrivals(static_cast<std::size_t>(nodes) + 1, 0);
+    std::vector<int> departures(arrivals.size(), 0);
     for (int element = 1; element <= elements; ++element) {
         const ElementRecord& record = store.ElementTable[element];
         if (isNode(record.RightNode)) {

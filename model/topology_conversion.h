@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "model/problem_store.h"
 
 namespace quillon::model {
@@ -18,5 +20,20 @@ void DeriveEndNodes(ProblemStore& store);
 // that names no node of the table is not counted. Throws std::bad_alloc, leaving the ways as they
 // were, when memory runs out.
 void DeriveWays(ProblemStore& store);
+
+// The largest number of elements that arrive at one node, or leave one, among elements
+// 1..lastElement of the element table that `counted` takes; an end node counts where it names
+// one of the nodes 1..nodes. Linear in nodes and elements.
+int MostElementsAtOneNode(const ProblemStore& store, int nodes, int lastElement,
+                          const std::function<bool(const ElementRecord&)>& counted);
+
+// The ways per node DeriveWays gives, so that what it will allocate is known before it runs.
+int WaysDerived(const ProblemStore& store);
+
+// After a load, end-nodes input takes the maximum of incident elements from the end nodes,
+// derived again after every change, not as typed or read.
+inline bool MaximumDerived(const ProblemStore& store) {
+    return store.FileLoaded && store.General.TopologyInput != 0;
+}
 
 }  // namespace quillon::model

@@ -9,8 +9,6 @@ namespace {
 
 using Ways = std::vector<Way>;
 
-constexpr Way WayNotGiven{-1, -1};
-
 Ways Held(const NodeRecordTable& table, int node) {
     return Ways(table.Ways(node).begin(), table.Ways(node).end());
 }
