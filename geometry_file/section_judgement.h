@@ -15,7 +15,7 @@ namespace quillon::geometry_file {
 enum class RecordGap {
     NodeWithoutCoordinates,
     NodeWaysNotGiven,        // incident elements: a way not given or naming no element
-    ElementWithoutEndNodes,  // end nodes: an end node not given or naming no node
+    ElementWithoutEndNodes,  // an end node not given, naming no node, or no way giving it
 };
 
 // Told each record gap with its node or element number, in ascending order within a section.
