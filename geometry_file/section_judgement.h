@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "geometry_file/writer.h"
 #include "model/problem_store.h"
+#include "model/record_checks.h"
 
 namespace quillon::geometry_file {
 
@@ -41,9 +43,26 @@ enum class ElementEnd { Left, Right };
 // Every end node the Node&Topology section gives an element, node by node in ascending order:
 // each way in use of each node the section holds makes the node the right end of its left
 // element (which arrives there) and the left end of its right element (which leaves it); 0
-// names no element. DeriveEndNodes's rule, on what the file holds.
-void ForEachEndGivenByWays(const model::ProblemStore& store,
-                           const std::function<void(int element, ElementEnd end, int node)>& visit);
+// names no element. DeriveEndNodes's rule, on what the file holds. `visit(element, end, node)`.
+template <class Visit>
+void ForEachEndGivenByWays(const model::ProblemStore& store, Visit visit) {
+    const int ways = model::WaysWalked(store.General);
+    const int last = model::LastIndexWithin(JudgedTopologyMark(store), store.NodeTable);
+    for (int node = 1; node <= last; ++node) {
+        const std::span<const model::Way> held = store.NodeTable.Ways(node);
+        if (!model::WaysValid(held, ways, store.General.ElementCount)) {
+            continue;  // not in the file
+        }
+        for (const model::Way& way : model::WaysInUse(held, ways)) {
+            if (way.LeftElement != 0) {
+                visit(way.LeftElement, ElementEnd::Right, node);
+            }
+            if (way.RightElement != 0) {
+                visit(way.RightElement, ElementEnd::Left, node);
+            }
+        }
+    }
+}
 
 // The maximum of incident elements the counts line holds: the one typed or read, or where it is
 // derived from the end nodes (model::MaximumDerived), twice the most elements of the

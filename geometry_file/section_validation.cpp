@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "geometry_file/section_judgement.h"
@@ -102,36 +101,15 @@ int JudgedTopologyMark(const ProblemStore& store) {
     return general.LoadedTopologyInput != 0 ? general.ElementCount : store.ElementTopologyMark;
 }
 
-void ForEachEndGivenByWays(
-    const ProblemStore& store,
-    const std::function<void(int element, ElementEnd end, int node)>& visit) {
-    const int ways = WaysWalked(store.General);
-    const int last = LastIndexWithin(JudgedTopologyMark(store), store.NodeTable);
-    for (int node = 1; node <= last; ++node) {
-        const std::span<const model::Way> held = store.NodeTable.Ways(node);
-        if (!WaysValid(held, ways, store.General.ElementCount)) {
-            continue;  // not in the file
-        }
-        for (const model::Way& way : WaysInUse(held, ways)) {
-            if (way.LeftElement != 0) {
-                visit(way.LeftElement, ElementEnd::Right, node);
-            }
-            if (way.RightElement != 0) {
-                visit(way.RightElement, ElementEnd::Left, node);
-            }
-        }
-    }
-}
-
 int WrittenMaxIncidentElements(const ProblemStore& store) {
     if (!model::MaximumDerived(store)) {
         return store.General.MaxIncidentElements;
     }
     const int nodes = std::max(store.General.NodeCount, 0);
-    return 2 * model::MostElementsAtOneNode(store, nodes, JudgedTopologyMark(store),
-                                            [nodes](const model::ElementRecord& element) {
-                                                return EndNodesGiven(element, nodes);
-                                            });
+    const model::ElementsAtNodes written = model::CountElementsAtNodes(
+        store, nodes, JudgedTopologyMark(store),
+        [nodes](const model::ElementRecord& element) { return EndNodesGiven(element, nodes); });
+    return 2 * written.Most;
 }
 
 void ForEachGroupRow(const ProblemStore& store,

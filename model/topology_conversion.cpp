@@ -19,6 +19,12 @@ int ExistingElements(const ProblemStore& store) {
     return std::clamp(store.General.ElementCount, 0, store.ElementTable.size());
 }
 
+// What DeriveWays counts: every end node of every element that names a node of the table.
+ElementsAtNodes CountForDerivation(const ProblemStore& store) {
+    return CountElementsAtNodes(store, ExistingNodes(store), ExistingElements(store),
+                                [](const ElementRecord&) { return true; });
+}
+
 }  // namespace
 
 void DeriveEndNodes(ProblemStore& store) {
@@ -40,31 +46,8 @@ void DeriveEndNodes(ProblemStore& store) {
     }
 }
 
-int MostElementsAtOneNode(const ProblemStore& store, int nodes, int lastElement,
-                          const std::function<bool(const ElementRecord&)>& counted) {
-    const int last = std::clamp(lastElement, 0, store.ElementTable.size());
-    // One side at a time, so that only one count per node is held.
-    std::vector<int> ends(static_cast<std::size_t>(std::max(nodes, 0)) + 1, 0);
-    int most = 0;
-    for (int ElementRecord::*side : {&ElementRecord::RightNode, &ElementRecord::LeftNode}) {
-        std::ranges::fill(ends, 0);
-        for (int element = 1; element <= last; ++element) {
-            const ElementRecord& record = store.ElementTable[element];
-            const int node = record.*side;
-            if (node >= 1 && node <= nodes && counted(record)) {
-                most = std::max(most, ++ends[static_cast<std::size_t>(node)]);
-            }
-        }
-    }
-    return most;
-}
-
 int WaysDerived(const ProblemStore& store) {
-    if (store.General.NodeCount <= 0) {
-        return 0;
-    }
-    return MostElementsAtOneNode(store, ExistingNodes(store), ExistingElements(store),
-                                 [](const ElementRecord&) { return true; });
+    return store.General.NodeCount <= 0 ? 0 : CountForDerivation(store).Most;
 }
 
 void DeriveWays(ProblemStore& store) {
@@ -73,7 +56,8 @@ void DeriveWays(ProblemStore& store) {
         store.WaysPerNode = 0;
         return;
     }
-    const int perNode = WaysDerived(store);
+    ElementsAtNodes at = CountForDerivation(store);
+    const int perNode = at.Most;
     const int nodes = ExistingNodes(store);
     const int elements = ExistingElements(store);
     const auto isNode = [nodes](int node) { return node >= 1 && node <= nodes; };
@@ -87,9 +71,11 @@ void DeriveWays(ProblemStore& store) {
     for (int node = 1; node <= nodes; ++node) {
         std::ranges::fill(store.NodeTable.Ways(node).first(wayCount), Way{0, 0});
     }
-    // The next free way of each side of each node (index 0 unused).
-    std::vector<int> arrivals(static_cast<std::size_t>(nodes) + 1, 0);
-    std::vector<int> departures(arrivals.size(), 0);
+    // The counts become the next free way of each side.
+    std::vector<int>& arrivals = at.Arriving;
+    std::vector<int>& departures = at.Leaving;
+    std::ranges::fill(arrivals, 0);
+    std::ranges::fill(departures, 0);
     for (int element = 1; element <= elements; ++element) {
         const ElementRecord& record = store.ElementTable[element];
         if (isNode(record.RightNode)) {

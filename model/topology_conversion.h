@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "model/problem_store.h"
 
@@ -21,11 +23,35 @@ void DeriveEndNodes(ProblemStore& store);
 // were, when memory runs out.
 void DeriveWays(ProblemStore& store);
 
-// The largest number of elements that arrive at one node, or leave one, among elements
+// How many elements arrive at each node and leave it (index 0 unused), among elements
 // 1..lastElement of the element table that `counted` takes; an end node counts where it names
 // one of the nodes 1..nodes. Linear in nodes and elements.
-int MostElementsAtOneNode(const ProblemStore& store, int nodes, int lastElement,
-                          const std::function<bool(const ElementRecord&)>& counted);
+struct ElementsAtNodes {
+    std::vector<int> Arriving;
+    std::vector<int> Leaving;
+    int Most = 0;  // the largest of them all
+};
+
+template <class Counted>
+ElementsAtNodes CountElementsAtNodes(const ProblemStore& store, int nodes, int lastElement,
+                                     Counted counted) {
+    const int last = std::clamp(lastElement, 0, store.ElementTable.size());
+    const auto rows = static_cast<std::size_t>(std::max(nodes, 0)) + 1;
+    ElementsAtNodes at{std::vector<int>(rows, 0), std::vector<int>(rows, 0), 0};
+    const auto count = [&at, nodes](std::vector<int>& ends, int node) {
+        if (node >= 1 && node <= nodes) {
+            at.Most = std::max(at.Most, ++ends[static_cast<std::size_t>(node)]);
+        }
+    };
+    for (int element = 1; element <= last; ++element) {
+        const ElementRecord& record = store.ElementTable[element];
+        if (counted(record)) {
+            count(at.Arriving, record.RightNode);
+            count(at.Leaving, record.LeftNode);
+        }
+    }
+    return at;
+}
 
 // The ways per node DeriveWays gives, so that what it will allocate is known before it runs.
 int WaysDerived(const ProblemStore& store);

@@ -120,7 +120,7 @@ TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
               (Ways{{1, 2}}));
 }
 
-TEST(MostElementsAtOneNode, CountsEachSideOfTheElementsTakenAtTheNodesNamed) {
+TEST(CountElementsAtNodes, CountsEachSideOfTheElementsTakenAtTheNodesNamed) {
     ProblemStore store = Problem(4, 6, 0);
     const std::pair<int, int> ends[] = {{1, 2}, {1, 3}, {1, 4}, {2, 4}, {0, 4}, {3, 4}};
     for (int e = 1; e <= 6; ++e) {
@@ -144,9 +144,12 @@ TEST(MostElementsAtOneNode, CountsEachSideOfTheElementsTakenAtTheNodesNamed) {
         {"elements past the table are not there", 4, 9, any, 4},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MostElementsAtOneNode(store, c.Nodes, c.LastElement, c.Counted), c.Most)
+        EXPECT_EQ(CountElementsAtNodes(store, c.Nodes, c.LastElement, c.Counted).Most, c.Most)
             << c.Name;
     }
+    const ElementsAtNodes at = CountElementsAtNodes(store, 4, 6, any);
+    EXPECT_EQ(at.Arriving, (std::vector<int>{0, 0, 1, 1, 4}));
+    EXPECT_EQ(at.Leaving, (std::vector<int>{0, 3, 1, 1, 0}));
     EXPECT_EQ(WaysDerived(store), 4);
     DeriveWays(store);
     EXPECT_EQ(store.WaysPerNode, 4);
