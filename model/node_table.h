@@ -139,6 +139,7 @@ class NodeRecordTable {
             for (int k = stride_; k > widest; --k) {
                 if (first[k - 1] != WayNotGiven) {
                     widest = k;
+                    break;
                 }
             }
         }
