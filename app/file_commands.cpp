@@ -37,10 +37,8 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     const ui::DialogToolkit& toolkit = context.Toolkit;
     toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
-    if (general.NodeCount > 0 && general.ElementCount > 0 && general.DofPerNode > 0 &&
-        general.MaxIncidentElements > 0 && CreateMayBeEnabled(general, context.TablesPrepared)) {
-        toolkit.SetLogical(mainDialog, main_dialog::Create, true, ui::ENABLED);
-    }
+    toolkit.SetLogical(mainDialog, main_dialog::Create,
+                       CreateMayBeEnabled(general, context.TablesPrepared), ui::ENABLED);
 }
 
 namespace {

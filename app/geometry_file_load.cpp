@@ -10,7 +10,10 @@ namespace {
 bool CountsFit(const model::GeneralData& counts) {
     model::ProblemStore sized;
     sized.General = counts;
-    return CountsInRange(counts) && FitsInMemory(PreparationBytes(sized), AvailableMemory());
+    // LOAD derives an end-nodes file's maximum from its end nodes, whatever the counts line says.
+    const bool maximumDerived = counts.TopologyInput != 0;
+    return CountsInRange(counts, maximumDerived) &&
+           FitsInMemory(PreparationBytes(sized), AvailableMemory());
 }
 
 }  // namespace

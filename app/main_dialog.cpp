@@ -21,6 +21,7 @@
 #include "dialogs/units_dialog.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
+#include "model/topology_conversion.h"
 #include "model/unit_derivation.h"
 
 namespace quillon::app {
@@ -287,15 +288,18 @@ void MainDialog::CountSupports() {
 // Steps 3 to 5 of the update; the reason the tables could not be prepared, if they could not.
 std::optional<BilingualText> MainDialog::PrepareTables() {
     model::ProblemStore& store = context_.Store;
-    if (!CountsInRange(general_)) {
+    if (!CountsInRange(general_, model::MaximumDerived(store))) {
         return ProblemTooLarge;
     }
     // Linux answers an allocation beyond the memory there is by ending the process rather than
     // with std::bad_alloc, so tables that cannot fit are refused before anything is allocated.
     // Asking the system costs more than a keystroke may, so it is asked only when there is
     // something to allocate.
+    const MemoryCheck fits = [](std::uint64_t bytes) {
+        return FitsInMemory(bytes, AvailableMemory());
+    };
     const std::uint64_t bytes = PreparationBytes(store);
-    if (bytes != 0 && !FitsInMemory(bytes, AvailableMemory())) {
+    if (bytes != 0 && !fits(bytes)) {
         return NotEnoughMemory;
     }
     try {
@@ -316,7 +320,9 @@ std::optional<BilingualText> MainDialog::PrepareTables() {
         Enable(Elem, general_.ElementCount > 0);
         Enable(Mat, general_.ElementCount > 0);
         if (store.FileLoaded) {
-            loadedFileStep_.Run(store);
+            if (!loadedFileStep_.Run(store, fits)) {
+                return NotEnoughMemory;
+            }
             if (general_.TopologyInput != 0) {
                 toolkit_.SetText(dialog_, MaxIncidentElements,
                                  model::IntegerText(general_.MaxIncidentElements));

@@ -17,6 +17,7 @@ using model::NodeRecordTable;
 using model::OneBasedTable;
 using model::ProblemStore;
 using model::Way;
+using model::WayNotGiven;
 
 namespace {
 
@@ -24,8 +25,6 @@ namespace {
 // leave every record where it was, which needs copies that cannot throw.
 static_assert(std::is_nothrow_copy_constructible_v<NodeRecord>);
 static_assert(std::is_nothrow_move_constructible_v<ElementRecord>);
-
-constexpr Way WayNotGiven{-1, -1};
 
 // The ways each node needs: half the maximum in incident-elements input; entered end nodes leave
 // WaysPerNode as the last incident input or loaded file made it.
@@ -37,18 +36,19 @@ int WaysNeeded(const ProblemStore& store) {
 }
 
 // Bytes that bringing one node table to count records with `ways` ways each may allocate: a new
-// block of records, a new block of ways, each while the old one is still held.
+// block of records, a new block of ways, each while the old one is still held. The new block of
+// ways is as wide as the reshaping leaves it, so ways never given, however wide the maximum
+// once was, cost nothing.
 std::uint64_t NodeTableBytes(const NodeRecordTable& table, int count, int ways) {
+    const bool moreRecords = count > table.held();
+    if (!moreRecords && ways <= table.WaysHeld()) {
+        return 0;
+    }
     const auto rows = static_cast<std::uint64_t>(std::max(count, table.held()));
-    const auto stride = static_cast<std::uint64_t>(std::max(ways, table.WaysHeld()));
-    std::uint64_t bytes = 0;
-    if (count > table.held()) {
-        bytes += static_cast<std::uint64_t>(count) * sizeof(NodeRecord);
-    }
-    if (count > table.held() || ways > table.WaysHeld()) {
-        bytes += rows * stride * sizeof(Way);
-    }
-    return bytes;
+    const auto stride = static_cast<std::uint64_t>(table.WaysAfterReshape(count, ways));
+    const std::uint64_t records =
+        moreRecords ? static_cast<std::uint64_t>(count) * sizeof(NodeRecord) : 0;
+    return records + rows * stride * sizeof(Way);
 }
 
 template <class Record>
@@ -58,11 +58,11 @@ std::uint64_t TableBytes(const OneBasedTable<Record>& table, int count) {
 
 }  // namespace
 
-bool CountsInRange(const GeneralData& general) {
-    // The maximum sizes the ways, and it is also the width of its field in the file, so it is
-    // limited whatever the kind of topology input.
+bool CountsInRange(const GeneralData& general, bool maximumDerived) {
+    // A maximum typed or read sizes the ways, whatever the kind of topology input may become, and
+    // is the width of its field in the file; a derived one is what the end nodes need.
     return general.NodeCount <= MaxNodeCount && general.ElementCount <= MaxElementCount &&
-           general.MaxIncidentElements <= MaxIncidentElementsLimit;
+           (maximumDerived || general.MaxIncidentElements <= MaxIncidentElementsLimit);
 }
 
 std::uint64_t PreparationBytes(const ProblemStore& store) {
@@ -143,6 +143,15 @@ void LoadedFileTopologyStep(ProblemStore& store) {
     }
 }
 
+std::uint64_t LoadedFileStepBytes(const ProblemStore& store) {
+    if (store.General.TopologyInput == 0) {
+        return 0;  // deriving end nodes allocates nothing
+    }
+    const int ways = model::WaysDerived(store);
+    return NodeTableBytes(store.NodeTable, store.NodeTable.size(), ways) +
+           NodeTableBytes(store.NodeWorkTable, store.NodeWorkTable.size(), ways);
+}
+
 LoadedFileStep::Inputs LoadedFileStep::InputsOf(const ProblemStore& store) {
     const GeneralData& general = store.General;
     return {general.TopologyInput,       general.NodeCount,          general.ElementCount,
@@ -151,13 +160,18 @@ LoadedFileStep::Inputs LoadedFileStep::InputsOf(const ProblemStore& store) {
             store.ElementTable.size()};
 }
 
-void LoadedFileStep::Run(ProblemStore& store) {
+bool LoadedFileStep::Run(ProblemStore& store, const MemoryCheck& fits) {
     if (doneFor_ && *doneFor_ == InputsOf(store)) {
-        return;
+        return true;
     }
     doneFor_.reset();  // stays so should the step fail
+    const std::uint64_t bytes = LoadedFileStepBytes(store);
+    if (bytes != 0 && !fits(bytes)) {
+        return false;
+    }
     LoadedFileTopologyStep(store);
     doneFor_ = InputsOf(store);
+    return true;
 }
 
 }  // namespace quillon::app

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "model/problem_store.h"
 
 namespace quillon::app {
 
-// The largest problem the tables are prepared for.
+// The largest problem the tables are prepared for. The limit of incident elements is one of what
+// is typed or read; a maximum derived from the end nodes is limited by memory alone.
 inline constexpr int MaxNodeCount = 10000000;
 inline constexpr int MaxElementCount = 10000000;
 inline constexpr int MaxIncidentElementsLimit = 1000;
 
-// False when a count is beyond the limits above: no table is prepared for it.
-bool CountsInRange(const model::GeneralData& general);
+// False when a count is beyond the limits above: no table is prepared for it. A maximum that is
+// derived (model::MaximumDerived) is not held to its limit.
+bool CountsInRange(const model::GeneralData& general, bool maximumDerived);
 
 // At most the bytes that preparing the tables for the current counts would allocate, so that a
 // problem memory cannot hold is refused before anything is allocated.
@@ -40,13 +43,21 @@ void PrepareElementTables(model::ProblemStore& store);
 // MaxIncidentElements and WaysPerNode, and fresh (-1, -1) ways in the working node table.
 void LoadedFileTopologyStep(model::ProblemStore& store);
 
+// At most the bytes LoadedFileTopologyStep would allocate: the ways the end nodes need, in both
+// node tables. Linear in nodes and elements.
+std::uint64_t LoadedFileStepBytes(const model::ProblemStore& store);
+
+// Whether tables of this many bytes may be made.
+using MemoryCheck = std::function<bool(std::uint64_t bytes)>;
+
 // The loaded-file step as the main dialog runs it after every change: done again only when a
 // value it reads has changed since it last ran, or when the tables may have been edited since
 // (Forget), so that a keystroke that changes no count costs nothing on a large problem. Its
 // results are those of running it every time.
 class LoadedFileStep {
   public:
-    void Run(model::ProblemStore& store);
+    // False, with nothing changed, when what the step would allocate does not pass `fits`.
+    bool Run(model::ProblemStore& store, const MemoryCheck& fits);
     // The tables' contents may have changed (an input dialog, a load, a Create): the next Run
     // does the step.
     void Forget() { doneFor_.reset(); }

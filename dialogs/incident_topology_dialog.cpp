@@ -20,6 +20,7 @@ namespace {
 using namespace incident_topology_dialog;
 using model::NodeRecord;
 using model::Way;
+using model::WayNotGiven;
 
 // The pair field is read as a fixed field of this many characters.
 constexpr std::size_t PairFieldWidth = 255;
@@ -30,8 +31,6 @@ constexpr ui::BilingualText NoNodeForWay{" No NODE has been selected",
                                          " No NODE has been selected"};
 // Followed directly by the way's number.
 constexpr ui::BilingualText WayNotCompleted{"Way Not Completed:", "Drum necompletat:"};
-
-constexpr Way WayNotGiven{-1, -1};
 
 // A way past those held for a node has not been given.
 Way WayOf(std::span<const Way> held, int way) {

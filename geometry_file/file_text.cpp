@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "geometry_file/file_sections.h"
+#include "geometry_file/section_judgement.h"
 #include "geometry_file/text_fields.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
@@ -43,13 +44,13 @@ int MaxIncidentElementsWidth(int value) {
     return value >= 0 ? value : DigitCount(value);
 }
 
-void AppendCounts(TextOut& out, const model::GeneralData& general, const FieldWidths& widths) {
+void AppendCounts(TextOut& out, const ProblemStore& store, const FieldWidths& widths) {
+    const model::GeneralData& general = store.General;
+    const int maxIncidentElements = WrittenMaxIncidentElements(store);
     out << IntegerField{general.NodeCount, widths.Node} << "   "
         << IntegerField{general.ElementCount, widths.Element} << "   "
         << IntegerField{general.DofPerNode, 1} << "   " << IntegerField{general.TopologyInput, 1}
-        << "   "
-        << IntegerField{general.MaxIncidentElements,
-                        MaxIncidentElementsWidth(general.MaxIncidentElements)}
+        << "   " << IntegerField{maxIncidentElements, MaxIncidentElementsWidth(maxIncidentElements)}
         << "   " << IntegerField{general.InitialTimePoint, widths.Time};
     out.EndLine();
 }
@@ -107,7 +108,7 @@ bool WriteGeometryFileText(const ProblemStore& store, const SectionErrors& error
     AppendHeader(out, errors, texts);
     out.Line("//");
     AppendTitle(out, general.ProblemTitle);
-    AppendCounts(out, general, widths);
+    AppendCounts(out, store, widths);
     AppendRestraints(out, store, widths);
     AppendElasticSupports(out, store, widths, texts);
     AppendUnits(out, store.Units, texts);

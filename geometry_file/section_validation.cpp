@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "geometry_file/section_judgement.h"
 #include "geometry_file/writer.h"
 #include "model/record_checks.h"
+#include "model/topology_conversion.h"
 
 namespace quillon::geometry_file {
 namespace {
@@ -41,6 +43,20 @@ int CompleteNodeTopology(const ProblemStore& store, const RecordGapSink& gap) {
                              return WaysValid(store.NodeTable.Ways(i), ways,
                                               store.General.ElementCount);
                          });
+}
+
+// The elements the ways written give both end nodes.
+int ElementsEndedByWays(const ProblemStore& store, const RecordGapSink& gap) {
+    const int count = std::max(store.General.ElementCount, 0);
+    constexpr unsigned char left = 1;
+    constexpr unsigned char right = 2;
+    std::vector<unsigned char> ends(static_cast<std::size_t>(count) + 1, 0);
+    ForEachEndGivenByWays(store, [&ends](int element, ElementEnd end, int) {
+        ends[static_cast<std::size_t>(element)] |= end == ElementEnd::Left ? left : right;
+    });
+    return CountComplete(count, count, RecordGap::ElementWithoutEndNodes, gap, [&ends](int e) {
+        return ends[static_cast<std::size_t>(e)] == (left | right);
+    });
 }
 
 int CompleteElementTopology(const ProblemStore& store, const RecordGapSink& gap) {
@@ -85,6 +101,17 @@ int JudgedTopologyMark(const ProblemStore& store) {
     return general.LoadedTopologyInput != 0 ? general.ElementCount : store.ElementTopologyMark;
 }
 
+int WrittenMaxIncidentElements(const ProblemStore& store) {
+    if (!model::MaximumDerived(store)) {
+        return store.General.MaxIncidentElements;
+    }
+    const int nodes = std::max(store.General.NodeCount, 0);
+    const model::ElementsAtNodes written = model::CountElementsAtNodes(
+        store, nodes, JudgedTopologyMark(store),
+        [nodes](const model::ElementRecord& element) { return EndNodesGiven(element, nodes); });
+    return 2 * written.Most;
+}
+
 void ForEachGroupRow(const ProblemStore& store,
                      const std::function<void(int row, const model::ElementRecord&)>& visit) {
     const int last = LastIndexWithin(store.ElementGroupCount, store.ElementTable);
@@ -102,9 +129,13 @@ SectionJudgement JudgeSections(const ProblemStore& store, const RecordGapSink& g
     judged.Errors.Coordinates = judged.CompleteCoordinates != general.NodeCount;
     if (general.TopologyInput == 0) {
         judged.CompleteTopology = CompleteNodeTopology(store, gap);
-        judged.Errors.NodeTopology = judged.CompleteTopology != general.NodeCount;
+        judged.ElementsWithBothEnds = ElementsEndedByWays(store, gap);
+        judged.Errors.NodeTopology =
+            judged.CompleteTopology != general.NodeCount ||
+            judged.ElementsWithBothEnds != std::max(general.ElementCount, 0);
     } else {
         judged.CompleteTopology = CompleteElementTopology(store, gap);
+        judged.ElementsWithBothEnds = judged.CompleteTopology;
         judged.Errors.ElementTopology = judged.CompleteTopology != general.ElementCount;
     }
     judged.ElementsInGroups = ElementsInGroups(store);

@@ -18,6 +18,10 @@ struct Way {
     bool operator==(const Way&) const = default;
 };
 
+// A way nobody has given: what new ways hold until a dialog, the reader or a conversion fills
+// them.
+inline constexpr Way WayNotGiven{-1, -1};
+
 struct NodeRecord {
     std::array<int, 3> Restraint{};  // per degree of freedom: 0 free, non-zero fixed
     bool ElasticSupportFlag = false;
@@ -28,8 +32,9 @@ struct NodeRecord {
 
 // A node table whose ways are held in one block, WaysHeld() ways per record held, instead of a
 // list per node: a million nodes then cost two allocations, not a million. Records beyond the
-// size are kept with their ways, as in OneBasedTable; the ways per record only ever grow, so ways
-// beyond a lowered maximum wait in the block for it to be raised again.
+// size are kept with their ways, as in OneBasedTable; ways beyond a lowered maximum wait in the
+// block for it to be raised again. Only ways given take room for good: when the block is laid
+// anew for more records, it is only as wide as the ways asked for and the ways given need.
 class NodeRecordTable {
   public:
     NodeRecordTable() = default;
@@ -62,34 +67,50 @@ class NodeRecordTable {
                                                    static_cast<std::size_t>(stride_));
     }
 
+    // The ways per record that Reshape(count, ways) leaves: more when `ways` asks for more; as
+    // many as held while the block need not grow; and when it must grow for more records, as many
+    // as `ways` and the ways given (other than WayNotGiven, in any record held) need. The last
+    // case reads every way held, which costs no more than laying the block anew does.
+    int WaysAfterReshape(int count, int ways) const {
+        if (ways >= stride_ || count <= held()) {
+            return std::max(ways, stride_);
+        }
+        return std::max(ways, WidestWayGiven());
+    }
+
     // The part of a reshaping that allocates: room for count records with `ways` ways each. May
     // throw std::bad_alloc, and then nothing has changed but capacities.
     void Reserve(int count, int ways) {
         records_.Reserve(count);
+        reservedStride_ = WaysAfterReshape(count, ways);
         const std::size_t rows = static_cast<std::size_t>(std::max(count, held()));
-        if (ways > stride_) {
-            relaid_.reserve(rows * static_cast<std::size_t>(ways));
+        if (reservedStride_ != stride_) {
+            relaid_.reserve(rows * static_cast<std::size_t>(reservedStride_));
         } else {
             ways_.reserve(rows * static_cast<std::size_t>(stride_));
         }
     }
     // Drops the room a Reserve took for a reshaping that is not going to happen.
     void Unreserve() noexcept { std::vector<Way>().swap(relaid_); }
-    // Holds at least count records and `ways` ways per record, new records as `initial` and new
-    // ways as `newWay`, and puts count records in use. Needs Reserve(count, ways) first, or
-    // nothing to grow; then it cannot fail. Raising the ways re-lays the block once.
+    // Holds at least count records and WaysAfterReshape(count, ways) ways per record, new records
+    // as `initial` and new ways as `newWay`, and puts count records in use. Needs
+    // Reserve(count, ways) first, or nothing to grow; then it cannot fail. A change of the ways
+    // per record re-lays the block once.
     void Reshape(int count, int ways, const NodeRecord& initial, Way newWay) noexcept {
+        const bool grows = count > held() || ways > stride_;
+        const int stride = grows ? reservedStride_ : stride_;
         const int rows = std::max(count, held());
-        if (ways > stride_) {
-            const auto width = static_cast<std::size_t>(ways);
+        if (stride != stride_) {
+            const auto width = static_cast<std::size_t>(stride);
+            const int kept = std::min(stride, stride_);
             relaid_.assign(static_cast<std::size_t>(rows) * width, newWay);
             for (int row = 0; row < held(); ++row) {
-                std::copy_n(ways_.begin() + static_cast<std::ptrdiff_t>(Offset(row)), stride_,
+                std::copy_n(ways_.begin() + static_cast<std::ptrdiff_t>(Offset(row)), kept,
                             relaid_.begin() + static_cast<std::ptrdiff_t>(row * width));
             }
             ways_.swap(relaid_);
             Unreserve();
-            stride_ = ways;
+            stride_ = stride;
         } else {
             ways_.resize(Offset(rows), newWay);
         }
@@ -110,12 +131,28 @@ class NodeRecordTable {
     std::size_t Offset(int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_);
     }
+    // The highest way number given in any record held; 0 when none is.
+    int WidestWayGiven() const {
+        int widest = 0;
+        for (int row = 0; row < held() && widest < stride_; ++row) {
+            const auto first = ways_.begin() + static_cast<std::ptrdiff_t>(Offset(row));
+            for (int k = stride_; k > widest; --k) {
+                if (first[k - 1] != WayNotGiven) {
+                    widest = k;
+                    break;
+                }
+            }
+        }
+        return widest;
+    }
 
     OneBasedTable<NodeRecord> records_;
     int stride_ = 0;
     std::vector<Way> ways_;
-    // The block a raised maximum is laid out in, between Reserve and Reshape.
+    // The block the ways are laid out in anew, and its ways per record, between Reserve and
+    // Reshape.
     std::vector<Way> relaid_;
+    int reservedStride_ = 0;
 };
 
 }  // namespace quillon::model

@@ -19,6 +19,12 @@ int ExistingElements(const ProblemStore& store) {
     return std::clamp(store.General.ElementCount, 0, store.ElementTable.size());
 }
 
+// What DeriveWays counts: every end node of every element that names a node of the table.
+ElementsAtNodes CountForDerivation(const ProblemStore& store) {
+    return CountElementsAtNodes(store, ExistingNodes(store), ExistingElements(store),
+                                [](const ElementRecord&) { return true; });
+}
+
 }  // namespace
 
 void DeriveEndNodes(ProblemStore& store) {
@@ -40,41 +46,34 @@ void DeriveEndNodes(ProblemStore& store) {
     }
 }
 
+int WaysDerived(const ProblemStore& store) {
+    return store.General.NodeCount <= 0 ? 0 : CountForDerivation(store).Most;
+}
+
 void DeriveWays(ProblemStore& store) {
     if (store.General.NodeCount <= 0) {
         store.General.MaxIncidentElements = 0;
         store.WaysPerNode = 0;
         return;
     }
+    ElementsAtNodes at = CountForDerivation(store);
+    const int perNode = at.Most;
     const int nodes = ExistingNodes(store);
     const int elements = ExistingElements(store);
     const auto isNode = [nodes](int node) { return node >= 1 && node <= nodes; };
-
-    // arrivals[j] and departures[j]: elements ending and starting at node j (index 0 unused).
-    std::vector<int> arrivals(static_cast<std::size_t>(nodes) + 1, 0);
-    std::vector<int> departures(arrivals.size(), 0);
-    for (int element = 1; element <= elements; ++element) {
-        const ElementRecord& record = store.ElementTable[element];
-        if (isNode(record.RightNode)) {
-            ++arrivals[static_cast<std::size_t>(record.RightNode)];
-        }
-        if (isNode(record.LeftNode)) {
-            ++departures[static_cast<std::size_t>(record.LeftNode)];
-        }
-    }
-    const int perNode =
-        std::max(*std::ranges::max_element(arrivals), *std::ranges::max_element(departures));
     const auto wayCount = static_cast<std::size_t>(perNode);
 
     // Growing is the only step that allocates, so running out of memory leaves the ways as they
     // were; what follows cannot fail. The ways held never get fewer: those past the count wait
     // there, unread, like records past a table's size. Ways a node gets only now, also a node
     // out of use, are not given until the fill below gives them.
-    store.NodeTable.Grow(store.NodeTable.size(), perNode, NodeRecord{}, Way{-1, -1});
+    store.NodeTable.Grow(store.NodeTable.size(), perNode, NodeRecord{}, WayNotGiven);
     for (int node = 1; node <= nodes; ++node) {
         std::ranges::fill(store.NodeTable.Ways(node).first(wayCount), Way{0, 0});
     }
     // The counts become the next free way of each side.
+    std::vector<int>& arrivals = at.Arriving;
+    std::vector<int>& departures = at.Leaving;
     std::ranges::fill(arrivals, 0);
     std::ranges::fill(departures, 0);
     for (int element = 1; element <= elements; ++element) {

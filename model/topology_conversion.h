@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "model/problem_store.h"
 
 namespace quillon::model {
@@ -18,5 +22,44 @@ void DeriveEndNodes(ProblemStore& store);
 // that names no node of the table is not counted. Throws std::bad_alloc, leaving the ways as they
 // were, when memory runs out.
 void DeriveWays(ProblemStore& store);
+
+// How many elements arrive at each node and leave it (index 0 unused), among elements
+// 1..lastElement of the element table that `counted` takes; an end node counts where it names
+// one of the nodes 1..nodes. Linear in nodes and elements.
+struct ElementsAtNodes {
+    std::vector<int> Arriving;
+    std::vector<int> Leaving;
+    int Most = 0;  // the largest of them all
+};
+
+template <class Counted>
+ElementsAtNodes CountElementsAtNodes(const ProblemStore& store, int nodes, int lastElement,
+                                     Counted counted) {
+    const int last = std::clamp(lastElement, 0, store.ElementTable.size());
+    const auto rows = static_cast<std::size_t>(std::max(nodes, 0)) + 1;
+    ElementsAtNodes at{std::vector<int>(rows, 0), std::vector<int>(rows, 0), 0};
+    const auto count = [&at, nodes](std::vector<int>& ends, int node) {
+        if (node >= 1 && node <= nodes) {
+            at.Most = std::max(at.Most, ++ends[static_cast<std::size_t>(node)]);
+        }
+    };
+    for (int element = 1; element <= last; ++element) {
+        const ElementRecord& record = store.ElementTable[element];
+        if (counted(record)) {
+            count(at.Arriving, record.RightNode);
+            count(at.Leaving, record.LeftNode);
+        }
+    }
+    return at;
+}
+
+// The ways per node DeriveWays gives, so that what it will allocate is known before it runs.
+int WaysDerived(const ProblemStore& store);
+
+// After a load, end-nodes input takes the maximum of incident elements from the end nodes,
+// derived again after every change, not as typed or read.
+inline bool MaximumDerived(const ProblemStore& store) {
+    return store.FileLoaded && store.General.TopologyInput != 0;
+}
 
 }  // namespace quillon::model

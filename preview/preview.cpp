@@ -86,10 +86,16 @@ std::string OutOf(std::int64_t complete, int count, std::string_view what) {
 }
 
 std::string TopologySection(const ProblemStore& store, const SectionJudgement& judged) {
-    if (store.General.TopologyInput == 0) {
-        return "Node&Topology section in error: " + OutOf(judged.CompleteTopology,
-                                                          store.General.NodeCount,
-                                                          "nodes have all their incident elements");
+    const model::GeneralData& general = store.General;
+    if (general.TopologyInput == 0) {
+        std::string text =
+            "Node&Topology section in error: " + OutOf(judged.CompleteTopology, general.NodeCount,
+                                                       "nodes have all their incident elements");
+        if (judged.ElementsWithBothEnds != std::max(general.ElementCount, 0)) {
+            text += ", " + OutOf(judged.ElementsWithBothEnds, general.ElementCount,
+                                 "elements have both end nodes");
+        }
+        return text;
     }
     return "Element&Topology section in error: " + OutOf(judged.CompleteTopology,
                                                          store.General.ElementCount,
@@ -147,7 +153,6 @@ std::vector<ui::Point> DrawNodes(ui::Drawing& picture, const ProblemStore& store
 
 // What the elements lack, found while their bars are drawn.
 struct ElementGaps {
-    Flags EndsMissing;
     Flags EndWithoutCoordinates;
     Flags InNoGroup;
     Flags BeyondMaterials;
@@ -160,11 +165,9 @@ struct ElementGaps {
 ElementGaps DrawElements(ui::Drawing& picture, const ProblemStore& store, const Judged& judged,
                          const std::vector<ui::Point>& points) {
     const int elements = std::max(store.General.ElementCount, 0);
-    const std::vector<EndNodes> ends = ElementEnds(
-        store, store.General.TopologyInput == 0 ? judged.WaysNotGiven : judged.EndsNotGiven);
+    const std::vector<EndNodes> ends = ElementEnds(store, judged.EndsNotGiven);
     const std::vector<int> groups = FirstGroupOfElements(store);
-    ElementGaps gaps{.EndsMissing = FlagsFor(elements),
-                     .EndWithoutCoordinates = FlagsFor(elements),
+    ElementGaps gaps{.EndWithoutCoordinates = FlagsFor(elements),
                      .InNoGroup = FlagsFor(elements),
                      .BeyondMaterials = FlagsFor(elements),
                      .AnyBarInNoGroup = false,
@@ -179,8 +182,7 @@ ElementGaps DrawElements(ui::Drawing& picture, const ProblemStore& store, const 
         }
         const EndNodes& end = ends[static_cast<std::size_t>(e)];
         if (!end.Given()) {
-            Flag(gaps.EndsMissing, e);
-            continue;
+            continue;  // the judgement lists it
         }
         const ui::Point& from = points[static_cast<std::size_t>(end.Left)];
         const ui::Point& to = points[static_cast<std::size_t>(end.Right)];
@@ -225,7 +227,7 @@ std::vector<Gap> ListGaps(const ProblemStore& store, const Judged& judged,
                               "nodes have complete coordinates"));
     }
     gaps.AddRecords(GapKind::NodeWaysNotGiven, judged.WaysNotGiven);
-    gaps.AddRecords(GapKind::ElementWithoutEndNodes, elements.EndsMissing);
+    gaps.AddRecords(GapKind::ElementWithoutEndNodes, judged.EndsNotGiven);
     gaps.AddRecords(GapKind::ElementNodeWithoutCoordinates, elements.EndWithoutCoordinates);
     if (sections.Errors.NodeTopology || sections.Errors.ElementTopology) {
         gaps.AddSection(TopologySection(store, sections));

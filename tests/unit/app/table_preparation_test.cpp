@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/record_checks.h"
+#include "model/topology_conversion.h"
 
 namespace quillon::app {
 namespace {
@@ -241,6 +242,30 @@ TEST(PreparationBytes, CountsWhatAPreparationWouldAllocateAndNothingForKeptRecor
     EXPECT_GE(PreparationBytes(store), 2ull * 1'000'000 * sizeof(ElementRecord));
 }
 
+// Ways never given cost nothing once the tables grow: the block is laid anew only as wide as the
+// maximum and the ways given need, and a way given beyond a lowered maximum still waits.
+TEST(PreparationBytes, FollowTheWaysGivenNotTheWidestMaximumEverTyped) {
+    ProblemStore store = Prepared(2000, 1000);
+    store.NodeTable.Ways(5)[2] = {7, 8};
+    store.General.MaxIncidentElements = 4;
+    PrepareNodeTables(store);
+    EXPECT_EQ(store.NodeTable.WaysHeld(), 500);  // nothing grows, so nothing moves
+
+    store.General.NodeCount = 100'000;
+    const std::uint64_t records = 2ull * 100'000 * sizeof(NodeRecord);
+    const std::uint64_t ways = 100'000ull * (3 + 2) * sizeof(model::Way);
+    EXPECT_EQ(PreparationBytes(store), records + ways);
+
+    PrepareNodeTables(store);
+    EXPECT_EQ(store.NodeTable.WaysHeld(), 3);
+    EXPECT_EQ(store.NodeWorkTable.WaysHeld(), 2);
+    EXPECT_EQ(InUse(store, store.NodeTable, 5), (Ways{{-1, -1}, {-1, -1}}));
+    store.General.MaxIncidentElements = 6;
+    PrepareNodeTables(store);
+    EXPECT_EQ(InUse(store, store.NodeTable, 5), (Ways{{-1, -1}, {-1, -1}, {7, 8}}));
+    EXPECT_EQ(InUse(store, store.NodeTable, 100'000), (Ways{{-1, -1}, {-1, -1}, {-1, -1}}));
+}
+
 TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
     ProblemStore store = Prepared(0, 0, Incident, 3);
     ASSERT_EQ(store.ElementTable.size(), 3);
@@ -285,24 +310,29 @@ TEST(PrepareElementTables, NewElementsHaveNoEndsAndMaterialsComeOnce) {
     EXPECT_EQ(store.ElementTable[5], noEnds);
 }
 
-TEST(CountsInRange, LimitsEachCountAndTheMaximumWhateverTheInput) {
+TEST(CountsInRange, LimitsEachCountAndAMaximumTypedOrReadWhateverTheInput) {
     struct Case {
         int Nodes;
         int Elements;
         int Topology;
         int Maximum;
+        bool Derived;
         bool InRange;
     };
     const Case cases[] = {
-        {MaxNodeCount, MaxElementCount, Incident, MaxIncidentElementsLimit, true},
-        {MaxNodeCount + 1, 1, Incident, 2, false},
-        {1, MaxElementCount + 1, Incident, 2, false},
-        {1, 1, Incident, MaxIncidentElementsLimit + 1, false},
-        // The maximum is also the width of its field in the file, so it is limited in both
-        // kinds of input.
-        {1, 1, EndNodes, MaxIncidentElementsLimit + 1, false},
-        {1, 1, EndNodes, MaxIncidentElementsLimit, true},
-        {-5, -5, Incident, -5, true},
+        {MaxNodeCount, MaxElementCount, Incident, MaxIncidentElementsLimit, false, true},
+        {MaxNodeCount + 1, 1, Incident, 2, false, false},
+        {1, MaxElementCount + 1, Incident, 2, false, false},
+        {1, 1, Incident, MaxIncidentElementsLimit + 1, false, false},
+        // A typed maximum is limited in both kinds of input, since it sizes the ways once
+        // incident elements are chosen.
+        {1, 1, EndNodes, MaxIncidentElementsLimit + 1, false, false},
+        {1, 1, EndNodes, MaxIncidentElementsLimit, false, true},
+        // One derived from the end nodes is what they need: memory alone limits it.
+        {1, 1, EndNodes, 1200, true, true},
+        {1, 1, EndNodes, 2 * MaxElementCount, true, true},
+        {MaxNodeCount + 1, 1, EndNodes, 2, true, false},
+        {-5, -5, Incident, -5, false, true},
     };
     for (const Case& c : cases) {
         GeneralData general;
@@ -310,8 +340,9 @@ TEST(CountsInRange, LimitsEachCountAndTheMaximumWhateverTheInput) {
         general.ElementCount = c.Elements;
         general.TopologyInput = c.Topology;
         general.MaxIncidentElements = c.Maximum;
-        EXPECT_EQ(CountsInRange(general), c.InRange)
-            << c.Nodes << " " << c.Elements << " " << c.Topology << " " << c.Maximum;
+        EXPECT_EQ(CountsInRange(general, c.Derived), c.InRange)
+            << c.Nodes << " " << c.Elements << " " << c.Topology << " " << c.Maximum << " "
+            << c.Derived;
     }
 }
 
@@ -386,6 +417,8 @@ Topology TopologyOf(const ProblemStore& store) {
             store.NodeWorkTable, store.ElementTable};
 }
 
+const MemoryCheck AnySize = [](std::uint64_t) { return true; };
+
 // After any change the step gives what running it in full gives. Each change but the title
 // leaves something that only running the step again sets right.
 TEST(LoadedFileStep, GivesWhatTheFullStepGivesAfterEveryChange) {
@@ -440,17 +473,43 @@ TEST(LoadedFileStep, GivesWhatTheFullStepGivesAfterEveryChange) {
     for (const Case& c : cases) {
         ProblemStore store = LoadedProblem(c.Topology);
         LoadedFileStep step;
-        step.Run(store);
+        step.Run(store, AnySize);
         c.Change(store, step);
         const Topology changed = TopologyOf(store);
         ProblemStore full = store;
         LoadedFileTopologyStep(full);
 
-        step.Run(store);
+        step.Run(store, AnySize);
 
         EXPECT_EQ(TopologyOf(store), TopologyOf(full)) << c.Name;
         EXPECT_EQ(changed != TopologyOf(full), c.NeedsTheStep) << c.Name;
     }
+}
+
+// The ways derived are as many as the end nodes need, however many: what they take is known
+// before the step runs, and a step that does not fit leaves everything as it was.
+TEST(LoadedFileStep, DerivesAsManyWaysAsTheEndNodesNeedOrNothingWhenTheyDoNotFit) {
+    ProblemStore store = Prepared(2, 0, EndNodes, 600);
+    for (ElementRecord& element : store.ElementTable) {
+        element = {.LeftNode = 1, .RightNode = 2};
+    }
+    store.FileLoaded = true;
+    EXPECT_EQ(LoadedFileStepBytes(store), 2ull * 2 * 600 * sizeof(model::Way));
+    const Topology before = TopologyOf(store);
+    LoadedFileStep step;
+    std::uint64_t asked = 0;
+
+    EXPECT_FALSE(step.Run(store, [&asked](std::uint64_t bytes) {
+        asked = bytes;
+        return false;
+    }));
+    EXPECT_EQ(asked, LoadedFileStepBytes(store));
+    EXPECT_EQ(TopologyOf(store), before);
+
+    EXPECT_TRUE(step.Run(store, AnySize));
+    EXPECT_EQ(store.General.MaxIncidentElements, 1200);
+    EXPECT_TRUE(CountsInRange(store.General, model::MaximumDerived(store)));
+    EXPECT_EQ(LoadedFileStepBytes(store), 0u);  // held now
 }
 
 // Values the step reads are compared, the tables' contents are not: a command that may have
@@ -458,14 +517,14 @@ TEST(LoadedFileStep, GivesWhatTheFullStepGivesAfterEveryChange) {
 TEST(LoadedFileStep, LooksAtTheTablesAgainOnlyAfterForget) {
     ProblemStore store = LoadedProblem(EndNodes);
     LoadedFileStep step;
-    step.Run(store);
+    step.Run(store, AnySize);
     store.ElementTable[1] = {4, 3};
 
-    step.Run(store);
+    step.Run(store, AnySize);
     EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{2, 0}));
 
     step.Forget();
-    step.Run(store);
+    step.Run(store, AnySize);
     EXPECT_EQ(Held(store.NodeTable, 3)[0], (model::Way{1, 0}));
     EXPECT_EQ(Held(store.NodeTable, 4)[0], (model::Way{3, 1}));
 }

@@ -165,6 +165,58 @@ TEST(GeometryFileTextTest, MaxIncidentElementsTakesAsManyColumnsAsItsValue) {
     }
 }
 
+// Where the maximum is derived from the end nodes (a loaded problem by end nodes), the counts line
+// holds what the elements written need, also when the end nodes changed since it was derived;
+// elements the file leaves out take no part. A typed maximum is written as typed.
+TEST(GeometryFileTextTest, ADerivedMaximumIsThatOfTheEndNodesWritten) {
+    struct Case {
+        std::string Name;
+        bool Loaded;
+        std::function<void(ProblemStore&)> Change;
+        std::string Field;
+    };
+    const Case cases[] = {
+        {"typed", false, [](ProblemStore&) {}, "0"},
+        {"typed, whatever the end nodes", false,
+         [](ProblemStore& store) {
+             store.ElementTable[2] = {1, 3};
+         },
+         "0"},
+        {"one element on each side of a node", true, [](ProblemStore&) {}, " 2"},
+        {"two elements leave node 1", true,
+         [](ProblemStore& store) {
+             store.ElementTable[2] = {1, 3};
+         },
+         "   4"},
+        {"an element with one end node is not in the file", true,
+         [](ProblemStore& store) {
+             store.ElementTable[2] = {1, 0};
+         },
+         " 2"},
+        {"an element ending beyond the nodes is not in the file", true,
+         [](ProblemStore& store) {
+             store.ElementTable[2] = {1, 4};
+         },
+         " 2"},
+        {"no element in the file", true,
+         [](ProblemStore& store) {
+             store.ElementTable[1] = {-1, 2};
+             store.ElementTable[2] = {0, 0};
+         },
+         "0"},
+    };
+    for (const Case& c : cases) {
+        ProblemStore store = ExampleProblem();
+        store.FileLoaded = c.Loaded;
+        store.General.LoadedTopologyInput = c.Loaded ? 1 : 0;
+        c.Change(store);
+        const auto lines = FileLines(store);
+        const auto title = std::ranges::find(lines, "My Problem");
+        ASSERT_LT(title + 1, lines.end()) << c.Name;
+        EXPECT_EQ(title[1], "3   2   2   1   " + c.Field + "   0") << c.Name;
+    }
+}
+
 TEST(GeometryFileTextTest, EndLineAndTimeStampKeepTheirWidths) {
     ProblemStore store = ExampleProblem();
     const std::string longName = "/" + std::string(299, 'd');

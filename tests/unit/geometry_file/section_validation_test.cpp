@@ -128,7 +128,7 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
              return store;
          },
          &SectionErrors::NodeTopology, true},
-        {"no ways to give when the maximum is below 2",
+        {"no ways when the maximum is below 2: every node is given, but no element has ends",
          [] {
              ProblemStore store = FrameProblem();
              store.General.MaxIncidentElements = 1;
@@ -137,6 +137,35 @@ TEST(ValidateSectionsTest, JudgesEachSectionByItsRule) {
                  withoutWays[i] = store.NodeTable[i];
              }
              store.NodeTable = withoutWays;
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"element 10 leaves node 1 and arrives nowhere",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.NodeTable.Ways(3)[1].LeftElement = 0;
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"a lowered maximum leaves the braces' ends in ways no longer in use",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.General.MaxIncidentElements = 2;
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"element 13 named by no way",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.General.ElementCount = 13;
+             return store;
+         },
+         &SectionErrors::NodeTopology, true},
+        {"an element ending where it starts has both its end nodes",
+         [] {
+             ProblemStore store = FrameProblem();
+             store.General.ElementCount = 13;
+             store.NodeTable.Ways(6)[1] = {13, 13};
              return store;
          },
          &SectionErrors::NodeTopology, false},
@@ -290,7 +319,24 @@ TEST(JudgeSectionsTest, TellsEachRecordASectionMisses) {
              store.NodeTable = withOneWay;
              store.NodeTopologyMark = 3;
          },
-         {{RecordGap::NodeWaysNotGiven, 1}}},
+         // Node 1 is not in the file, and the other ways name no element.
+         {{RecordGap::NodeWaysNotGiven, 1},
+          {RecordGap::ElementWithoutEndNodes, 1},
+          {RecordGap::ElementWithoutEndNodes, 2}}},
+        {"by incident elements, element 2 leaves node 2 and arrives nowhere",
+         [](ProblemStore& store) {
+             store.General.TopologyInput = 0;
+             store.General.MaxIncidentElements = 2;
+             model::NodeRecordTable withOneWay(store.NodeTable.size(), model::NodeRecord{}, 1);
+             for (int i = 1; i <= store.NodeTable.size(); ++i) {
+                 withOneWay[i] = store.NodeTable[i];
+             }
+             withOneWay.Ways(1)[0] = {0, 1};
+             withOneWay.Ways(2)[0] = {1, 2};
+             store.NodeTable = withOneWay;
+             store.NodeTopologyMark = 3;
+         },
+         {{RecordGap::ElementWithoutEndNodes, 2}}},
     };
     for (const Case& c : cases) {
         ProblemStore store = ExampleProblem();

@@ -9,8 +9,6 @@ namespace {
 
 using Ways = std::vector<Way>;
 
-constexpr Way WayNotGiven{-1, -1};
-
 Ways Held(const NodeRecordTable& table, int node) {
     return Ways(table.Ways(node).begin(), table.Ways(node).end());
 }
@@ -57,6 +55,26 @@ TEST(NodeRecordTable, CountsAndWaysGoDownAndUpWithoutLosingAWay) {
     EXPECT_EQ(table.WaysHeld(), 4);
     EXPECT_EQ(Held(table, 6), Ways(4, WayNotGiven));
     EXPECT_EQ(Held(table, 3), (Ways{{3, 1}, {3, 2}, {0, 0}, {0, 0}}));
+}
+
+// Laid anew for more records, the block keeps only as many ways per record as the ways asked for
+// and the ways given need, in any record held, those out of sight included.
+TEST(NodeRecordTable, GrowingForMoreRecordsDropsWaysNeverGiven) {
+    NodeRecordTable table(3, NodeRecord{}, 6, WayNotGiven);
+    table.Ways(3)[3] = {3, 4};
+    table.Grow(2, 1, NodeRecord{}, WayNotGiven);
+    EXPECT_EQ(table.WaysHeld(), 6);  // nothing grows, so nothing moves
+
+    EXPECT_EQ(table.WaysAfterReshape(4, 1), 4);
+    table.Grow(4, 1, NodeRecord{}, WayNotGiven);
+    EXPECT_EQ(table.WaysHeld(), 4);
+    EXPECT_EQ(Held(table, 3), (Ways{WayNotGiven, WayNotGiven, WayNotGiven, {3, 4}}));
+    EXPECT_EQ(Held(table, 4), Ways(4, WayNotGiven));
+
+    NodeRecordTable neverGiven(2, NodeRecord{}, 500, WayNotGiven);
+    neverGiven.Grow(3, 2, NodeRecord{}, WayNotGiven);
+    EXPECT_EQ(neverGiven.WaysHeld(), 2);
+    EXPECT_EQ(Held(neverGiven, 1), Ways(2, WayNotGiven));
 }
 
 // The preparation takes the room of both node tables before it changes either: a table given

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <span>
 #include <utility>
@@ -117,6 +118,41 @@ TEST(DeriveWays, WithoutNodesOrElementsTheMaximumIsZero) {
     EXPECT_EQ(noNodes.WaysPerNode, 0);
     EXPECT_EQ(Ways(noNodes.NodeTable.Ways(1).begin(), noNodes.NodeTable.Ways(1).end()),
               (Ways{{1, 2}}));
+}
+
+TEST(CountElementsAtNodes, CountsEachSideOfTheElementsTakenAtTheNodesNamed) {
+    ProblemStore store = Problem(4, 6, 0);
+    const std::pair<int, int> ends[] = {{1, 2}, {1, 3}, {1, 4}, {2, 4}, {0, 4}, {3, 4}};
+    for (int e = 1; e <= 6; ++e) {
+        store.ElementTable[e] = {ends[e - 1].first, ends[e - 1].second};
+    }
+    const auto any = [](const ElementRecord&) { return true; };
+    const auto whole = [](const ElementRecord& element) { return EndNodesGiven(element, 4); };
+    struct Case {
+        const char* Name;
+        int Nodes;
+        int LastElement;
+        std::function<bool(const ElementRecord&)> Counted;
+        int Most;
+    };
+    const Case cases[] = {
+        {"four arrive at node 4", 4, 6, any, 4},
+        {"element 5 has one end only", 4, 6, whole, 3},
+        {"node 4 is not among the nodes: three leave node 1", 3, 6, any, 3},
+        {"elements 1 and 2 leave node 1", 4, 2, any, 2},
+        {"no element", 4, 0, any, 0},
+        {"elements past the table are not there", 4, 9, any, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountElementsAtNodes(store, c.Nodes, c.LastElement, c.Counted).Most, c.Most)
+            << c.Name;
+    }
+    const ElementsAtNodes at = CountElementsAtNodes(store, 4, 6, any);
+    EXPECT_EQ(at.Arriving, (std::vector<int>{0, 0, 1, 1, 4}));
+    EXPECT_EQ(at.Leaving, (std::vector<int>{0, 3, 1, 1, 0}));
+    EXPECT_EQ(WaysDerived(store), 4);
+    DeriveWays(store);
+    EXPECT_EQ(store.WaysPerNode, 4);
 }
 
 TEST(DeriveEndNodes, ALeftElementArrivesAndARightElementLeaves) {

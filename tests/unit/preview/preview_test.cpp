@@ -245,7 +245,21 @@ TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
         {"element 5 named on one side only",
          [](ProblemStore& store) { store.NodeTable.Ways(2)[1].RightElement = 0; },
          {BridgeBars.begin(), BridgeBars.begin() + 4},
-         {{ElementWithoutEndNodes, 5, 5, "Element 5 has an end node missing or out of range"}}},
+         {{ElementWithoutEndNodes, 5, 5, "Element 5 has an end node missing or out of range"},
+          {SectionInError, 0, 0,
+           "Node&Topology section in error: 4 of 4 nodes have all their incident elements, 4 of "
+           "5 elements have both end nodes"}}},
+        {"element 5 leaving node 2 in a way beyond a lowered maximum",
+         [](ProblemStore& store) {
+             store.NodeTable.Ways(2)[1] = {0, 0};
+             store.NodeTable.Grow(4, 3, NodeRecord{}, model::Way{0, 0});
+             store.NodeTable.Ways(2)[2] = {0, 5};
+         },
+         {BridgeBars.begin(), BridgeBars.begin() + 4},
+         {{ElementWithoutEndNodes, 5, 5, "Element 5 has an end node missing or out of range"},
+          {SectionInError, 0, 0,
+           "Node&Topology section in error: 4 of 4 nodes have all their incident elements, 4 of "
+           "5 elements have both end nodes"}}},
         {"node 2 with a way not given is left out of the file, and so are its ends",
          [](ProblemStore& store) { store.NodeTable.Ways(2)[1].LeftElement = -1; },
          {BridgeBars[2], BridgeBars[3]},
@@ -254,7 +268,8 @@ TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
            "Elements 1 to 2 have an end node missing or out of range"},
           {ElementWithoutEndNodes, 5, 5, "Element 5 has an end node missing or out of range"},
           {SectionInError, 0, 0,
-           "Node&Topology section in error: 3 of 4 nodes have all their incident elements"}}},
+           "Node&Topology section in error: 3 of 4 nodes have all their incident elements, 2 of "
+           "5 elements have both end nodes"}}},
     };
     for (const Case& c : cases) {
         ProblemStore store = IncidentBridge();
