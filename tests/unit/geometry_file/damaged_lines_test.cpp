@@ -69,7 +69,7 @@ constexpr std::string_view IncidentFile =
     "2    1.   0.   0.\n"           // 11
     "3    2.   0.   1.\n"           // 12
     "Node&Topology:\n"              // 13
-    "1   1  0  0  0\n"              // 14
+    "1   0  1  0  0\n"              // 14
     "2   1  2  0  0\n"              // 15
     "3   2  0  0  0\n"              // 16
     "Element_Data:\n"               // 17
