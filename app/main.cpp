@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/startup.h"
+#include "files/file_size_limit.h"
 #include "resources/dialog_template_texts.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/qt_platform.h"
@@ -19,6 +20,8 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit, Create then reports a write error instead of the program ending.
+    quillon::files::FailWritesPastFileSizeLimit();
     if (!DisplayAvailable()) {
         std::fputs(
             "quillon: no display found; start it under a virtual one with: "

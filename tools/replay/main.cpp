@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_size_limit.h"
 #include "tools/replay/executor.h"
 #include "tools/replay/qt_desk.h"
 #include "tools/replay/script.h"
@@ -167,6 +168,8 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program runs in the script's child process, which inherits this, as quillon sets it.
+    quillon::files::FailWritesPastFileSizeLimit();
     Backend backend = Backend::Scripted;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {

@@ -13,6 +13,7 @@
 
 #include "app/file_commands.h"
 #include "app/main_dialog.h"
+#include "files/file_size_limit.h"
 #include "headless_platform.h"
 #include "resources/dialog_template_texts.h"
 #include "tests/unit/support/child_process.h"
@@ -90,10 +91,11 @@ class CreateUnderFaults : public ::testing::Test {
         return outcome;
     }
 
-    // Create in a child process under the limits; its outcome comes back as three flags and the
-    // message.
+    // Create in a child process under the limits, set up as the program sets itself up at
+    // start-up; its outcome comes back as three flags and the message.
     Outcome CreateInChild(const test::ChildLimits& limits) {
         const std::string report = test::TextFromChild(limits, [this] {
+            files::FailWritesPastFileSizeLimit();
             const Outcome outcome = Create();
             return std::string{outcome.FileCreated ? '1' : '0', outcome.CancelEnabled ? '1' : '0',
                                outcome.ProblemChanged ? '1' : '0'} +
@@ -148,7 +150,7 @@ TEST_F(CreateUnderFaults, WritesTheWholeFileWhenNothingFails) {
 }
 
 // A write that stops part way, as on a full disk: the file-size limit cuts the first write short
-// and fails the next.
+// and fails the next, and its signal, which the program ignores, does not end the program.
 TEST_F(CreateUnderFaults, AShortWriteIsAWriteError) {
     const fs::path old = folder_ / "old.dat";
     PutOldFile(old);

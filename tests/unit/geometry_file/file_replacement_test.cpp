@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_size_limit.h"
 #include "geometry_file/writer.h"
 #include "tests/unit/support/child_process.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -218,13 +219,17 @@ TEST_F(ReplaceFileContentTest, WritesInPlaceWhenTheOwnerCannotBeKept) {
     EXPECT_EQ(Listing(shared), (std::set<std::string>{"root.dat"}));
 }
 
-// A write that fails part way, as on a full disk.
+// A write that fails part way, as on a full disk; here past the file-size limit, in a process
+// that, as the program does, outlives the signal of that limit.
 TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string old(3000, 'o');
     const std::string longer(9000, 'n');
     Put(folder_ / "frame.dat", old);
     EXPECT_EQ(InChild({.MaxFileSize = 4096},
-                      [&] { return ReplaceFileContent(folder_ / "frame.dat", longer); }),
+                      [&] {
+                          files::FailWritesPastFileSizeLimit();
+                          return ReplaceFileContent(folder_ / "frame.dat", longer);
+                      }),
               "no");
     EXPECT_EQ(Content(folder_ / "frame.dat"), old);
     EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
@@ -236,7 +241,10 @@ TEST_F(ReplaceFileContentTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
     ASSERT_EQ(chmod((locked / "open.dat").c_str(), 0666), 0);
     ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
     EXPECT_EQ(InChild({.Unprivileged = true, .MaxFileSize = 4096},
-                      [&] { return ReplaceFileContent(locked / "open.dat", longer); }),
+                      [&] {
+                          files::FailWritesPastFileSizeLimit();
+                          return ReplaceFileContent(locked / "open.dat", longer);
+                      }),
               "no");
     EXPECT_EQ(Content(locked / "open.dat"), old);
     EXPECT_EQ(Listing(locked), (std::set<std::string>{"open.dat"}));

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace quillon::test {
 namespace {
@@ -33,7 +34,9 @@ bool WriteAll(int fd, const std::string& text) {
         _exit(CouldNotBecomeNobody);
     }
     if (limits.MaxFileSize != RLIM_INFINITY) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        // Whatever the test run was started with: a write past the limit ends the child unless
+        // the code under test has the process ignore the signal, as the program does.
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit size{limits.MaxFileSize, limits.MaxFileSize};
         if (setrlimit(RLIMIT_FSIZE, &size) != 0) {
             _exit(CouldNotLimitFileSize);
@@ -74,7 +77,7 @@ std::string TextFromChild(const ChildLimits& limits, const std::function<std::st
         return "no child process";
     }
     if (!WIFEXITED(status)) {
-        return "child ended by a signal";
+        return std::string("child ended by a signal: ") + strsignal(WTERMSIG(status));
     }
     switch (WEXITSTATUS(status)) {
         case 0:

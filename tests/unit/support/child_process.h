@@ -18,8 +18,8 @@ struct ChildLimits {
 };
 
 // Runs body in a child process under the limits and gives back the text body returned, or how
-// the child failed. A write past the file-size limit then fails with EFBIG, as one on a full
-// disk does, instead of ending the child. What body changes stays in the child.
+// the child failed. A write past the file-size limit ends the child by its signal, as it ends
+// any process that does not ignore the signal. What body changes stays in the child.
 std::string TextFromChild(const ChildLimits& limits, const std::function<std::string()>& body);
 
 // The same for a body that succeeds or fails: "yes" or "no", else how the child failed.
