@@ -7,7 +7,7 @@
 #include "geometry_file/reader.h"
 #include "geometry_file/writer.h"
 #include "model/number_runs.h"
-#include "ui/field_text.h"
+#include "model/one_line_text.h"
 
 namespace quillon::app {
 
@@ -31,9 +31,10 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     }
     context.SelectChooserName = *chosen;
     model::GeneralData& general = context.Store.General;
-    // The name field holds one line, and the name is what the field shows: a chosen name with a
-    // line break in it is taken with a blank there, as a typed one would be.
-    general.GeometryFileName = ui::OneLineText(*chosen);
+    // The file is the one chosen, also where its name holds a line break: the one-line name field
+    // only shows it with a blank there, and once the person edits the field, what it holds is the
+    // name again.
+    general.GeometryFileName = *chosen;
     const ui::DialogToolkit& toolkit = context.Toolkit;
     toolkit.SetText(mainDialog, main_dialog::FileName, general.GeometryFileName);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
@@ -96,8 +97,8 @@ bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     if (!chosen) {
         return false;
     }
-    const std::string name = ui::OneLineText(*chosen);
-    std::optional<geometry_file::LoadedProblem> loaded = ReadFile(*chosen);
+    const std::string& name = *chosen;
+    std::optional<geometry_file::LoadedProblem> loaded = ReadFile(name);
     if (!loaded) {
         context.Platform.Messages.Show(MainMessageCaption,
                                        std::string(CannotLoadFile.In(context.LanguageCode)) + name,
@@ -108,7 +109,8 @@ bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     context.Store = std::move(loaded->Store);
     context.Store.General.GeometryFileName = name;
     context.Store.FileLoaded = true;
-    toolkit.SetText(mainDialog, main_dialog::LoadedFile, name);
+    // A label shows one line, as the name field does.
+    toolkit.SetText(mainDialog, main_dialog::LoadedFile, model::OneLineText(name));
     toolkit.SetText(mainDialog, main_dialog::FileName, name);
     toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
     context.PassedOverLines = std::move(loaded->PassedOver);

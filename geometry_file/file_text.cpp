@@ -7,6 +7,7 @@
 #include "geometry_file/text_fields.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
+#include "model/one_line_text.h"
 
 namespace quillon::geometry_file {
 namespace {
@@ -70,9 +71,10 @@ void AppendUnits(TextOut& out, const model::BasicUnitTexts& units, const FileTex
     out.Line(TrimmedText(units.Force));
 }
 
+// A chosen file's name may hold a line break; the end line stays one line all the same.
 void AppendEndLine(TextOut& out, std::string_view fileName, const FileTexts& texts) {
     std::string line(texts.EndOfFile);
-    line += FileNameText(fileName);
+    line += model::OneLineText(FileNameText(fileName));
     out.Line(model::CutToWidth(line, model::GeometryFileNameWidth));
 }
 

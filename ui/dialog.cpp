@@ -1,6 +1,6 @@
 #include "ui/dialog.h"
 
-#include "ui/field_text.h"
+#include "model/one_line_text.h"
 #include "ui/shown_text.h"
 
 namespace quillon::ui {
@@ -95,7 +95,7 @@ bool Dialog::UserSetText(int controlId, std::string_view text) {
     if (!Usable(control) || control->Template->Kind != ControlKind::Edit) {
         return false;
     }
-    std::string line = OneLineText(text);
+    std::string line = model::OneLineText(text);
     // Pasting a text over the same text changes nothing, and so raises nothing.
     if (line != control->Text) {
         control->Text = std::move(line);

@@ -95,7 +95,7 @@ class Dialog {
 
     // What a person can do. Each returns false and changes nothing when the control is missing,
     // of the wrong kind, disabled or (except for Escape on id 2) not visible.
-    // A typed or pasted text is kept as one line (ui/field_text.h); the change callback comes
+    // A typed or pasted text is kept as one line (model/one_line_text.h); the change callback comes
     // only when the field's text changed.
     bool UserSetText(int controlId, std::string_view text);
     // The same for a person's edit of the text as the field shows it (ui/shown_text.h): the bytes

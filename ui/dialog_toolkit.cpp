@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "model/one_line_text.h"
 #include "model/utf8_text.h"
-#include "ui/field_text.h"
 
 namespace quillon::ui {
 
@@ -109,7 +109,7 @@ void DialogToolkit::SetText(Dialog& dialog, int control, std::string_view text, 
     }
     std::string value(length ? model::FirstCharacters(text, *length) : text);
     if (state->Template->Kind == ControlKind::Edit) {
-        state->Text = OneLineText(value);
+        state->Text = model::OneLineText(value);
         return;
     }
     if (!IsList(*state)) {

@@ -25,7 +25,7 @@ class DialogToolkit {
     void SetInteger(Dialog& dialog, int control, int value, int selector = DEFAULT) const;
     void SetLogical(Dialog& dialog, int control, bool value, int selector = DEFAULT) const;
     // The text is taken up to length characters when a length is given. An edit keeps it as one
-    // line (ui/field_text.h).
+    // line (model/one_line_text.h).
     void SetText(Dialog& dialog, int control, std::string_view text, int selector = DEFAULT,
                  std::optional<std::size_t> length = std::nullopt) const;
 

@@ -47,9 +47,10 @@ TEST_F(FileCommandsTest, SelectOpensInDatWithTheLastChosenNameAndFillsTheNameFie
     EXPECT_FALSE(context.Toolkit.GetLogical(dialog, main_dialog::Create, ui::ENABLED))
         << "no counts yet";
 
-    // The name is what its one-line field shows, also for a name with a line break in it.
+    // A name with a line break in it names the file chosen; only its one-line field shows a
+    // blank there.
     SelectGeometryFile(context, dialog);
-    EXPECT_EQ(context.Store.General.GeometryFileName, "/work/Dat/c d.dat");
+    EXPECT_EQ(context.Store.General.GeometryFileName, "/work/Dat/c\nd.dat");
     EXPECT_EQ(context.Toolkit.GetText(dialog, main_dialog::FileName), "/work/Dat/c d.dat");
 }
 

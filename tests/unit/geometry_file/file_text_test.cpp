@@ -238,6 +238,12 @@ TEST(GeometryFileTextTest, EndLineAndTimeStampKeepTheirWidths) {
     lines = LinesOf(GeometryFileText(store, {}, Language::Romanian, FixtureTime));
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Sfarsit_de_fisier: out.dat");
+
+    // A chosen name may hold a line break or a tab: the end line stays one line.
+    store.General.GeometryFileName = "/Dat/a\nb\tc\r.dat";
+    lines = LinesOf(GeometryFileText(store, {}, Language::English, FixtureTime));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "End_of_File: /Dat/a b c .dat");
 }
 
 // Marks and counts beyond the tables, ways lists shorter than the maximum says and degrees of

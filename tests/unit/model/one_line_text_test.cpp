@@ -1,10 +1,10 @@
-#include "ui/field_text.h"
+#include "model/one_line_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace quillon::ui {
+namespace quillon::model {
 namespace {
 
 TEST(OneLineTextTest, EveryControlCharacterBecomesOneBlank) {
@@ -36,4 +36,4 @@ TEST(OneLineTextTest, EveryControlCharacterBecomesOneBlank) {
 }
 
 }  // namespace
-}  // namespace quillon::ui
+}  // namespace quillon::model

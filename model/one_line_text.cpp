@@ -1,6 +1,6 @@
-#include "ui/field_text.h"
+#include "model/one_line_text.h"
 
-namespace quillon::ui {
+namespace quillon::model {
 
 std::string OneLineText(std::string_view text) {
     std::string line;
@@ -27,4 +27,4 @@ std::string OneLineText(std::string_view text) {
     return line;
 }
 
-}  // namespace quillon::ui
+}  // namespace quillon::model
