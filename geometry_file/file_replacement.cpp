@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "files/extended_attributes.h"
 #include "files/regular_file.h"
 #include "geometry_file/writer.h"
 
@@ -29,7 +31,16 @@ constexpr int TemporaryRandomLetters = 6;
 constexpr std::string_view NameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+// Links followed one after the other at most, as many as the system follows.
+constexpr int MostLinksFollowed = 40;
+
 enum class Replacement { Done, Failed, FolderRefused };
+
+// The file a replacement stands in for: open, and as it was when opened.
+struct ReplacedFile {
+    const Descriptor& File;
+    struct stat Status;
+};
 
 // A new, empty file in the folder, made exclusively so that nothing else writes to it.
 Descriptor CreateTemporaryIn(int folder, std::string& name) {
@@ -89,32 +100,36 @@ std::size_t SizeOf(const ContentWriter& content) {
     return size;
 }
 
-// The temporary takes over the owner and the permission bits of the file it replaces; the owner
-// first, since a change of owner clears the set-id bits.
-bool TakeOverOwnerAndMode(int fd, const struct stat& replaced) {
-    struct stat temporary {};
-    if (fstat(fd, &temporary) != 0) {
+// The temporary takes over the owner, the extended attributes (access control lists among them)
+// and the permission bits of the file it replaces: the owner first, since a change of owner clears
+// the set-id bits, and the permission bits last, since an access list sets them too.
+bool TakeOverMetadata(const Descriptor& temporary, const ReplacedFile& replaced) {
+    struct stat status {};
+    if (fstat(temporary.Get(), &status) != 0) {
         return false;
     }
-    if ((temporary.st_uid != replaced.st_uid || temporary.st_gid != replaced.st_gid) &&
-        fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+    const struct stat& old = replaced.Status;
+    if ((status.st_uid != old.st_uid || status.st_gid != old.st_gid) &&
+        fchown(temporary.Get(), old.st_uid, old.st_gid) != 0) {
         return false;
     }
-    return fchmod(fd, replaced.st_mode & 07777) == 0;
+    return files::CopyExtendedAttributes(replaced.File, temporary) &&
+           fchmod(temporary.Get(), old.st_mode & 07777) == 0;
 }
 
 // Writes the content beside the target and renames it over the target only once it is written
 // and closed without error, so that a failure leaves the old file whole. FolderRefused when the
-// folder takes no new file, or none that could stand for the replaced one.
+// folder takes no new file, or none that could stand for the replaced one: with its owner, its
+// attributes and its permission bits.
 Replacement ReplaceThroughTemporary(int folder, const fs::path& name, const ContentWriter& content,
-                                    const struct stat* replaced) {
+                                    const ReplacedFile* replaced) {
     std::string temporaryName;
     Descriptor temporary = CreateTemporaryIn(folder, temporaryName);
     if (!temporary) {
         // Only a refusal: where the disk is full, writing in place could cost the old file.
         return errno == EACCES || errno == EPERM ? Replacement::FolderRefused : Replacement::Failed;
     }
-    const bool keeps = replaced == nullptr || TakeOverOwnerAndMode(temporary.Get(), *replaced);
+    const bool keeps = replaced == nullptr || TakeOverMetadata(temporary, *replaced);
     const bool written =
         keeps && WriteContent(temporary.Get(), content) && fsync(temporary.Get()) == 0;
     const bool closed = temporary.Close();
@@ -157,16 +172,22 @@ bool WriteInPlace(Descriptor file, const ContentWriter& content, off_t oldSize) 
     return written && closed;
 }
 
-// Where the content really goes: through a link to the file it names, so the link stays.
-fs::path RealTarget(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error) {
-            return resolved;
+// Where the content really goes: through a link to the path it names, so that the link stays,
+// also where nothing is there yet. Nothing for a link that cannot be read or a loop of links.
+std::optional<fs::path> RealTarget(fs::path path) {
+    for (int followed = 0; followed <= MostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) {
+            return path;
         }
+        const fs::path named = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        // A relative link names a path from its own folder.
+        path = path.parent_path() / named;
     }
-    return path;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -179,10 +200,13 @@ bool ReplaceFileContent(const fs::path& path, const ContentWriter& content) {
     if (!path.has_filename()) {
         return false;
     }
-    const fs::path target = RealTarget(path);
+    const std::optional<fs::path> target = RealTarget(path);
+    if (!target || !target->has_filename()) {
+        return false;
+    }
     // Opening it for writing is also the test that the user lets us replace it: a folder, a
     // FIFO, a device, a protected file or a name the system cannot take is refused here.
-    Descriptor existing = files::OpenRegularFile(target, files::Access::Write);
+    Descriptor existing = files::OpenRegularFile(*target, files::Access::Write);
     if (!existing && errno != ENOENT) {
         return false;
     }
@@ -190,13 +214,19 @@ bool ReplaceFileContent(const fs::path& path, const ContentWriter& content) {
     if (existing && fstat(existing.Get(), &replaced) != 0) {
         return false;
     }
-    const fs::path folderPath = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // A file of several names keeps them all only when written where it is: a new file renamed
+    // over one name would leave the old content under the others.
+    if (existing && replaced.st_nlink > 1) {
+        return WriteInPlace(std::move(existing), content, replaced.st_size);
+    }
+    const fs::path folderPath = target->has_parent_path() ? target->parent_path() : fs::path(".");
     const Descriptor folder(open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder) {
         return false;
     }
-    switch (ReplaceThroughTemporary(folder.Get(), target.filename(), content,
-                                    existing ? &replaced : nullptr)) {
+    const ReplacedFile old{existing, replaced};
+    switch (ReplaceThroughTemporary(folder.Get(), target->filename(), content,
+                                    existing ? &old : nullptr)) {
         case Replacement::Done:
             return true;
         case Replacement::FolderRefused:

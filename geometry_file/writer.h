@@ -63,13 +63,16 @@ bool WriteGeometryFile(const std::filesystem::path& path, const model::ProblemSt
 using ContentWriter = std::function<bool(const TextSink& sink)>;
 
 // Puts content in place of the regular file at path, or makes it: the text is written to a
-// temporary file in the same folder, which replaces the file, with its owner and permission bits,
-// only once written and closed without error; a failure then leaves the old file whole and no
-// temporary behind. Where the folder takes no new file but the file itself may be written, the
-// file is written in place, once the room for the content is taken, so that a full disk leaves
-// it whole too. Anything but a regular file (a folder, FIFO, device, socket) is never
-// replaced. Returns false on any failure. The content is written as it is made, so it is never
-// held whole; writing in place makes it twice, the first time to learn its size.
+// temporary file in the same folder, which replaces the file, with its owner, extended attributes
+// (access control lists among them) and permission bits, only once written and closed without
+// error; a failure then leaves the old file whole and no temporary behind. Where the folder takes
+// no new file, or the temporary cannot take all of that, and where the file has more names than
+// one (hard links), the file is written in place, once the room for the content is taken, so
+// that a full disk leaves it whole too. A symbolic link, also one that names nothing yet, is
+// written through to the path it names and stays a link. Anything but a regular file (a folder,
+// FIFO, device, socket) is never replaced. Returns false on any failure. The content is written
+// as it is made, so it is never held whole; writing in place makes it twice, the first time to
+// learn its size.
 bool ReplaceFileContent(const std::filesystem::path& path, const ContentWriter& content);
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view content);
 

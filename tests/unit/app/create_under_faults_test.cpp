@@ -193,15 +193,19 @@ TEST_F(CreateUnderFaults, AReadOnlyFolderTakesNoFile) {
     EXPECT_EQ(NamesIn(locked), (std::set<std::string>{"kept.dat"}));
 }
 
+// A link into a folder that does not exist names no file either.
 TEST_F(CreateUnderFaults, NamesThatNoFileCanTake) {
     fs::create_directory(folder_ / "folder.dat");
     PutOldFile(folder_ / "folder.dat" / "inside.dat");
-    for (const fs::path& name : {folder_ / "missing" / "frame.dat", folder_ / "folder.dat"}) {
+    fs::create_symlink(folder_ / "missing" / "frame.dat", folder_ / "astray.dat");
+    for (const fs::path& name :
+         {folder_ / "missing" / "frame.dat", folder_ / "folder.dat", folder_ / "astray.dat"}) {
         SCOPED_TRACE(name);
         Select(name);
         ExpectWriteError(Create(), name);
     }
-    EXPECT_EQ(NamesIn(folder_.Path()), (std::set<std::string>{"folder.dat"}));
+    EXPECT_EQ(NamesIn(folder_.Path()), (std::set<std::string>{"astray.dat", "folder.dat"}));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "astray.dat"));
     EXPECT_EQ(NamesIn(folder_ / "folder.dat"), (std::set<std::string>{"inside.dat"}));
     ExpectOldFile(folder_ / "folder.dat" / "inside.dat");
 }

@@ -8,13 +8,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "files/file_size_limit.h"
 #include "geometry_file/writer.h"
 #include "tests/unit/support/child_process.h"
+#include "tests/unit/support/extended_attributes.h"
 #include "tests/unit/support/scratch_folder.h"
 
 namespace quillon::geometry_file {
@@ -97,10 +100,113 @@ TEST_F(ReplaceFileContentTest, WritesThroughALinkAndKeepsIt) {
     EXPECT_EQ(Listing(), (std::set<std::string>{"link.dat", "real.dat"}));
 }
 
+// A link that names nothing yet: the file is made where it points, from the link's own folder
+// when it points relatively, also through a chain of links.
+TEST_F(ReplaceFileContentTest, WritesThroughALinkThatNamesNothingYet) {
+    fs::create_directory(folder_ / "sub");
+    struct Case {
+        std::string Link;
+        fs::path PointsTo;
+        std::string Made;
+    };
+    const Case cases[] = {
+        {"absolute.dat", folder_ / "made-absolute.dat", "made-absolute.dat"},
+        {"relative.dat", "sub/made-relative.dat", "sub/made-relative.dat"},
+        {"sub/up.dat", "../made-up.dat", "made-up.dat"},
+        {"chain.dat", "relative.dat", "sub/made-relative.dat"},
+    };
+    for (const Case& c : cases) {
+        fs::create_symlink(c.PointsTo, folder_ / c.Link);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Link);
+        ASSERT_TRUE(ReplaceFileContent(folder_ / c.Link, "new " + c.Link));
+        std::error_code notALink;
+        EXPECT_EQ(fs::read_symlink(folder_ / c.Link, notALink), c.PointsTo);
+        EXPECT_EQ(Content(folder_ / c.Made), "new " + c.Link);
+    }
+    EXPECT_EQ(Listing(), (std::set<std::string>{"absolute.dat", "chain.dat", "made-absolute.dat",
+                                                "made-up.dat", "relative.dat", "sub"}));
+    EXPECT_EQ(Listing(folder_ / "sub"), (std::set<std::string>{"made-relative.dat", "up.dat"}));
+}
+
+// Every name of a file with several keeps naming it, and it has the new content under each.
+TEST_F(ReplaceFileContentTest, KeepsEveryNameOfAFileWithSeveral) {
+    Put(folder_ / "first.dat", "old content");
+    fs::create_hard_link(folder_ / "first.dat", folder_ / "second.dat");
+    const ino_t file = Status(folder_ / "first.dat").st_ino;
+    for (const char* name : {"first.dat", "second.dat"}) {
+        SCOPED_TRACE(name);
+        const std::string content = std::string("new content through ") + name;
+        ASSERT_TRUE(ReplaceFileContent(folder_ / name, content));
+        for (const char* other : {"first.dat", "second.dat"}) {
+            EXPECT_EQ(Content(folder_ / other), content) << other;
+            EXPECT_EQ(Status(folder_ / other).st_ino, file) << other;
+        }
+    }
+    EXPECT_EQ(Status(folder_ / "first.dat").st_nlink, 2u);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"first.dat", "second.dat"}));
+}
+
+// The rename of a temporary would drop them, so the temporary takes them over.
+TEST_F(ReplaceFileContentTest, ReplacedFileKeepsItsAttributesAndAccessList) {
+    const fs::path target = folder_ / "frame.dat";
+    Put(target, "old");
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    if (const std::string why = test::SetAttribute(target, "user.quillon", "kept"); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const std::string why = test::SetAttribute(target, test::AccessListAttribute,
+                                               test::AccessListGrantingRead(Nobody, 0640));
+    const struct stat before = Status(target);
+    const std::optional<std::string> list = test::Attribute(target, test::AccessListAttribute);
+
+    ASSERT_TRUE(ReplaceFileContent(target, "new"));
+    EXPECT_EQ(Content(target), "new");
+    const struct stat after = Status(target);
+    EXPECT_NE(after.st_ino, before.st_ino) << "replaced through a temporary";
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(test::Attribute(target, "user.quillon"), "kept");
+    EXPECT_EQ(test::Attribute(target, test::AccessListAttribute), list);
+    EXPECT_EQ(Listing(), (std::set<std::string>{"frame.dat"}));
+    if (!why.empty()) {
+        GTEST_SKIP() << why;
+    }
+}
+
+// An unprivileged user may not set an attribute of the security names, though it may read it:
+// such a file is written where it is, and so keeps it.
+TEST_F(ReplaceFileContentTest, WritesInPlaceWhenAnAttributeCannotBeTakenOver) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs an attribute that only root can set";
+    }
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    Put(shared / "labelled.dat", "old content");
+    ASSERT_EQ(chown((shared / "labelled.dat").c_str(), Nobody, NoGroup), 0);
+    if (const std::string why =
+            test::SetAttribute(shared / "labelled.dat", "security.quillon", "label");
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const ino_t file = Status(shared / "labelled.dat").st_ino;
+
+    EXPECT_EQ(InChild({.Unprivileged = true},
+                      [&] { return ReplaceFileContent(shared / "labelled.dat", "new"); }),
+              "yes");
+    EXPECT_EQ(Content(shared / "labelled.dat"), "new");
+    EXPECT_EQ(Status(shared / "labelled.dat").st_ino, file);
+    EXPECT_EQ(test::Attribute(shared / "labelled.dat", "security.quillon"), "label");
+    EXPECT_EQ(Listing(shared), (std::set<std::string>{"labelled.dat"}));
+}
+
 TEST_F(ReplaceFileContentTest, FailsCleanlyWhereNoFileCanBe) {
     Put(folder_ / "kept.dat", "kept");
     fs::create_directory(folder_ / "folder.dat");
     Put(folder_ / "folder.dat" / "inside", "inside");
+    fs::create_symlink(folder_ / "missing" / "frame.dat", folder_ / "astray.dat");
+    fs::create_symlink("loop.dat", folder_ / "loop.dat");
 
     EXPECT_FALSE(ReplaceFileContent(folder_ / "missing" / "frame.dat", "text"));
     EXPECT_FALSE(ReplaceFileContent(folder_ / "folder.dat", "text"));
@@ -108,8 +214,13 @@ TEST_F(ReplaceFileContentTest, FailsCleanlyWhereNoFileCanBe) {
     EXPECT_FALSE(ReplaceFileContent("", "text"));
     EXPECT_FALSE(ReplaceFileContent(folder_ / (std::string(252, 'c') + ".dat"), "text"))
         << "a name of 256 bytes";
+    EXPECT_FALSE(ReplaceFileContent(folder_ / "astray.dat", "text")) << "a link into no folder";
+    EXPECT_FALSE(ReplaceFileContent(folder_ / "loop.dat", "text"));
 
-    EXPECT_EQ(Listing(), (std::set<std::string>{"kept.dat", "folder.dat"}));
+    EXPECT_EQ(Listing(),
+              (std::set<std::string>{"kept.dat", "folder.dat", "astray.dat", "loop.dat"}));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "astray.dat"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "loop.dat"));
     EXPECT_EQ(Content(folder_ / "kept.dat"), "kept");
     EXPECT_EQ(Content(folder_ / "folder.dat" / "inside"), "inside");
 }
