@@ -41,6 +41,14 @@ class ReplaceFileContentTest : public ::testing::Test {
         return status;
     }
 
+    // A folder in which anyone may make and remove files.
+    fs::path SharedFolder() const {
+        const fs::path shared = folder_ / "shared";
+        fs::create_directory(shared);
+        EXPECT_EQ(chmod(shared.c_str(), 0777), 0);
+        return shared;
+    }
+
     test::ScratchFolder folder_;
 };
 
@@ -180,9 +188,7 @@ TEST_F(ReplaceFileContentTest, WritesInPlaceWhenAnAttributeCannotBeTakenOver) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs an attribute that only root can set";
     }
-    const fs::path shared = folder_ / "shared";
-    fs::create_directory(shared);
-    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    const fs::path shared = SharedFolder();
     Put(shared / "labelled.dat", "old content");
     ASSERT_EQ(chown((shared / "labelled.dat").c_str(), Nobody, NoGroup), 0);
     if (const std::string why =
@@ -316,9 +322,7 @@ TEST_F(ReplaceFileContentTest, WritesInPlaceWhenTheOwnerCannotBeKept) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs a file of another user, which only root can set up";
     }
-    const fs::path shared = folder_ / "shared";
-    fs::create_directory(shared);
-    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    const fs::path shared = SharedFolder();
     Put(shared / "root.dat", "old content");
     ASSERT_EQ(chmod((shared / "root.dat").c_str(), 0666), 0);
 
