@@ -1,5 +1,8 @@
 #include "tools/replay/executor.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -161,7 +164,7 @@ void Executor::Execute(const Command& command) {
     const std::string& name = command.Name;
     if (name.starts_with("expect ")) {
         Expect(command);
-    } else if (name == "write" || name == "copy" || name == "mkdir") {
+    } else if (name == "write" || name == "copy" || name == "mkdir" || name == "fifo") {
         std::filesystem::path target = InWorkingDirectory(args[0].Text);
         if (name == "copy") {
             target = InWorkingDirectory(args[1].Text);
@@ -173,6 +176,8 @@ void Executor::Execute(const Command& command) {
         } else if (name == "copy") {
             std::filesystem::copy_file(Fixture(args[0].Text), target,
                                        std::filesystem::copy_options::overwrite_existing, error);
+        } else if (name == "fifo" && mkfifo(target.c_str(), 0666) != 0) {
+            error.assign(errno, std::generic_category());
         }
         if (error || !std::filesystem::exists(target)) {
             Fail("cannot " + name + " " + target.string() +

@@ -16,6 +16,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"write", "PT"},
         {"copy", "PP"},
         {"mkdir", "P"},
+        {"fifo", "P"},
         {"clock", "WW"},
         {"start", ""},
         {"type", "NT"},
