@@ -8,6 +8,7 @@
 #include "resources/dialog_template_texts.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/toolkit_settings.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    quillon::ui::qt::KeepNoToolkitSettings();
     QApplication application(argc, argv);
     try {
         quillon::ui::TemplateLibrary templates(quillon::resources::DialogTemplateTexts());

@@ -93,12 +93,27 @@ const char* KindName(ui::ControlKind kind) {
 
 }  // namespace
 
+namespace {
+
+const std::filesystem::path RootSettings = "/.config";
+
+}  // namespace
+
+std::filesystem::path SettingsFolder(const std::filesystem::path& workingDirectory) {
+    return workingDirectory.string() + "-settings";
+}
+
+std::filesystem::path HomeFolder(const std::filesystem::path& workingDirectory) {
+    return workingDirectory.string() + "-home";
+}
+
 Executor::Executor(const Script& script, std::filesystem::path workingDirectory,
                    Conclusion conclude, std::function<void(int)> progress)
     : script_(script),
       workingDirectory_(std::move(workingDirectory)),
       conclude_(std::move(conclude)),
-      progress_(std::move(progress)) {}
+      progress_(std::move(progress)),
+      rootSettingsExisted_(std::filesystem::exists(RootSettings)) {}
 
 void Executor::Run() {
     while (true) {
@@ -183,6 +198,8 @@ void Executor::Execute(const Command& command) {
             Fail("cannot " + name + " " + target.string() +
                  (error ? ": " + error.message() : std::string()));
         }
+    } else if (name == "unset") {
+        // The runner took it away before the program started.
     } else if (name == "clock") {
         clock_.Fixed = ParseClock(command);
     } else if (name == "start") {
@@ -472,18 +489,20 @@ void Executor::ExpectFile(const Command& command) {
     }
 }
 
-// The runner gives each script a settings folder of its own (XDG_CONFIG_HOME), empty at the
-// start; a file in it is state that the program or its toolkit kept.
+// A file in the script's settings or home folder is state that the program or its toolkit kept;
+// so is a /.config made where neither folder was given.
 void Executor::ExpectNoSettings() {
-    const char* folder = std::getenv("XDG_CONFIG_HOME");
-    if (folder == nullptr) {
-        Fail("the runner gave the program no settings folder");
-    }
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_directory()) {
-            Fail("the settings file " + entry.path().string() + " was written");
+    for (const std::filesystem::path& folder :
+         {SettingsFolder(workingDirectory_), HomeFolder(workingDirectory_)}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+            if (!entry.is_directory()) {
+                Fail("the file " + entry.path().string() + " was written");
+            }
         }
+    }
+    if (!rootSettingsExisted_ && std::filesystem::exists(RootSettings)) {
+        Fail(RootSettings.string() + " was made");
     }
 }
 

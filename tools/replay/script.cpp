@@ -18,6 +18,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"mkdir", "P"},
         {"fifo", "P"},
         {"clock", "WW"},
+        {"unset", "W"},
         {"start", ""},
         {"type", "NT"},
         {"erase", "NN"},
