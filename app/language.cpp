@@ -4,11 +4,18 @@
 #include "model/problem_store.h"
 
 namespace quillon::app {
+namespace {
+
+// The name is its first 20 characters; this much of the file holds them whatever its first line
+// is, and a huge file costs no more.
+constexpr std::size_t LanguageFileReach = 4096;
+
+}  // namespace
 
 std::string ReadLanguageFile(const std::filesystem::path& file) {
     // Only a regular file: a FIFO or a device there must neither block start-up nor feed it
     // without end.
-    std::optional<std::string> content = files::ReadRegularFile(file, '\n');
+    std::optional<std::string> content = files::ReadRegularFile(file, LanguageFileReach);
     if (!content || content->empty()) {
         return std::string(EnglishLanguage);
     }

@@ -9,6 +9,7 @@
 #include "resources/dialog_template_texts.h"
 #include "ui/qt/qt_image.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/toolkit_settings.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    quillon::ui::qt::KeepNoToolkitSettings();
     QApplication application(argc, argv);
     try {
         quillon::ui::TemplateLibrary templates(quillon::resources::DialogTemplateTexts());

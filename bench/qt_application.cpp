@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "ui/qt/toolkit_settings.h"
+
 namespace quillon::bench {
 
 QApplication& Application() {
@@ -10,6 +12,7 @@ QApplication& Application() {
     static int argc = 1;
     static char name[] = "quillon_bench";
     static char* argv[] = {name, nullptr};
+    ui::qt::KeepNoToolkitSettings();
     // Never destroyed: among the exit handlers it would outlive Qt's own globals.
     static QApplication* application = new QApplication(argc, argv);
     return *application;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace quillon::files {
@@ -57,32 +58,26 @@ std::optional<std::size_t> ReadSome(const Descriptor& file, char* into, std::siz
     }
 }
 
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
-                                           std::optional<char> endAt) {
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
     const Descriptor file = OpenRegularFile(path, Access::Read);
     if (!file) {
         return std::nullopt;
     }
     std::string content;
-    for (;;) {
+    while (content.size() < limit) {
         const std::size_t start = content.size();
-        content.resize(start + ChunkSize);
-        const std::optional<std::size_t> count = ReadSome(file, content.data() + start, ChunkSize);
+        const std::size_t size = std::min(ChunkSize, limit - start);
+        content.resize(start + size);
+        const std::optional<std::size_t> count = ReadSome(file, content.data() + start, size);
         if (!count) {
             return std::nullopt;
         }
         content.resize(start + *count);
         if (*count == 0) {
-            return content;
-        }
-        if (endAt) {
-            const std::size_t end = content.find(*endAt, start);
-            if (end != std::string::npos) {
-                content.resize(end + 1);
-                return content;
-            }
+            break;
         }
     }
+    return content;
 }
 
 }  // namespace quillon::files

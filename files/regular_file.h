@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -20,9 +22,9 @@ Descriptor OpenRegularFile(const std::filesystem::path& path, Access access);
 // its end), or nothing when the read failed.
 std::optional<std::size_t> ReadSome(const Descriptor& file, char* into, std::size_t size);
 
-// The content of a regular file: all of it, or with endAt up to and including the first such
-// character. Nothing when path names no regular file or a read fails.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path,
-                                           std::optional<char> endAt = std::nullopt);
+// The content of a regular file: all of it, or its first `limit` bytes. Nothing when path names
+// no regular file or a read fails.
+std::optional<std::string> ReadRegularFile(
+    const std::filesystem::path& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace quillon::files

@@ -1,5 +1,8 @@
 #include "tools/replay/executor.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -90,12 +93,27 @@ const char* KindName(ui::ControlKind kind) {
 
 }  // namespace
 
+namespace {
+
+const std::filesystem::path RootSettings = "/.config";
+
+}  // namespace
+
+std::filesystem::path SettingsFolder(const std::filesystem::path& workingDirectory) {
+    return workingDirectory.string() + "-settings";
+}
+
+std::filesystem::path HomeFolder(const std::filesystem::path& workingDirectory) {
+    return workingDirectory.string() + "-home";
+}
+
 Executor::Executor(const Script& script, std::filesystem::path workingDirectory,
                    Conclusion conclude, std::function<void(int)> progress)
     : script_(script),
       workingDirectory_(std::move(workingDirectory)),
       conclude_(std::move(conclude)),
-      progress_(std::move(progress)) {}
+      progress_(std::move(progress)),
+      rootSettingsExisted_(std::filesystem::exists(RootSettings)) {}
 
 void Executor::Run() {
     while (true) {
@@ -161,7 +179,7 @@ void Executor::Execute(const Command& command) {
     const std::string& name = command.Name;
     if (name.starts_with("expect ")) {
         Expect(command);
-    } else if (name == "write" || name == "copy" || name == "mkdir") {
+    } else if (name == "write" || name == "copy" || name == "mkdir" || name == "fifo") {
         std::filesystem::path target = InWorkingDirectory(args[0].Text);
         if (name == "copy") {
             target = InWorkingDirectory(args[1].Text);
@@ -173,11 +191,15 @@ void Executor::Execute(const Command& command) {
         } else if (name == "copy") {
             std::filesystem::copy_file(Fixture(args[0].Text), target,
                                        std::filesystem::copy_options::overwrite_existing, error);
+        } else if (name == "fifo" && mkfifo(target.c_str(), 0666) != 0) {
+            error.assign(errno, std::generic_category());
         }
         if (error || !std::filesystem::exists(target)) {
             Fail("cannot " + name + " " + target.string() +
                  (error ? ": " + error.message() : std::string()));
         }
+    } else if (name == "unset") {
+        // The runner took it away before the program started.
     } else if (name == "clock") {
         clock_.Fixed = ParseClock(command);
     } else if (name == "start") {
@@ -467,18 +489,20 @@ void Executor::ExpectFile(const Command& command) {
     }
 }
 
-// The runner gives each script a settings folder of its own (XDG_CONFIG_HOME), empty at the
-// start; a file in it is state that the program or its toolkit kept.
+// A file in the script's settings or home folder is state that the program or its toolkit kept;
+// so is a /.config made where neither folder was given.
 void Executor::ExpectNoSettings() {
-    const char* folder = std::getenv("XDG_CONFIG_HOME");
-    if (folder == nullptr) {
-        Fail("the runner gave the program no settings folder");
-    }
-    std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (!entry.is_directory()) {
-            Fail("the settings file " + entry.path().string() + " was written");
+    for (const std::filesystem::path& folder :
+         {SettingsFolder(workingDirectory_), HomeFolder(workingDirectory_)}) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+            if (!entry.is_directory()) {
+                Fail("the file " + entry.path().string() + " was written");
+            }
         }
+    }
+    if (!rootSettingsExisted_ && std::filesystem::exists(RootSettings)) {
+        Fail(RootSettings.string() + " was made");
     }
 }
 

@@ -13,6 +13,12 @@
 
 namespace quillon::replay {
 
+// The folders the runner gives the program beside its working directory, both empty at the
+// start: its settings folder (XDG_CONFIG_HOME) and its home folder (HOME), so that no script
+// reads or changes those of the machine it runs on.
+std::filesystem::path SettingsFolder(const std::filesystem::path& workingDirectory);
+std::filesystem::path HomeFolder(const std::filesystem::path& workingDirectory);
+
 struct Outcome {
     bool Passed = true;
     int Line = 0;
@@ -88,6 +94,8 @@ class Executor {
     std::deque<ui::MessageAnswer> answers_;
     std::deque<std::optional<std::string>> choices_;
     std::vector<std::filesystem::path> viewed_;
+    // Where the settings go with neither a home nor a settings folder given.
+    bool rootSettingsExisted_;
 };
 
 }  // namespace quillon::replay

@@ -23,6 +23,7 @@
 #include "tools/replay/qt_desk.h"
 #include "tools/replay/script.h"
 #include "tools/replay/scripted_desk.h"
+#include "ui/qt/toolkit_settings.h"
 
 namespace {
 
@@ -45,11 +46,17 @@ void WriteAll(int fd, const std::string& text) {
 
 // In the child: runs the script and reports "PASS" or "FAIL line reason" through the pipe.
 [[noreturn]] void RunChild(const quillon::replay::Script& script, Backend backend,
-                           const std::filesystem::path& directory,
-                           const std::filesystem::path& settings, int report, int* currentLine) {
+                           const std::filesystem::path& directory, int report, int* currentLine) {
     std::filesystem::current_path(directory);
-    // The toolkit's settings live in a folder of the script's own, not in the machine's home.
-    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    // The toolkit's settings and the home folder are folders of the script's own, not the
+    // machine's; what the script unsets the program lacks from its start.
+    setenv("XDG_CONFIG_HOME", quillon::replay::SettingsFolder(directory).c_str(), 1);
+    setenv("HOME", quillon::replay::HomeFolder(directory).c_str(), 1);
+    for (const quillon::replay::Command& command : script.Commands) {
+        if (command.Name == "unset") {
+            unsetenv(command.Arguments[0].Text.c_str());
+        }
+    }
     auto conclude = [report](const Outcome& outcome) {
         WriteAll(report, outcome.Passed ? std::string("PASS\n")
                                         : "FAIL " + std::to_string(outcome.Line) + " " +
@@ -68,6 +75,7 @@ void WriteAll(int fd, const std::string& text) {
         int argc = 1;
         char name[] = "quillon-replay";
         char* argv[] = {name, nullptr};
+        quillon::ui::qt::KeepNoToolkitSettings();
         QApplication application(argc, argv);
         quillon::replay::QtDesk desk(executor);
         executor.SetDesk(desk);
@@ -86,8 +94,10 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
          std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(directory);
     directory = std::filesystem::canonical(directory);
-    const std::filesystem::path settings = directory.string() + "-settings";
-    std::filesystem::create_directories(settings);
+    for (const std::filesystem::path& own :
+         {quillon::replay::SettingsFolder(directory), quillon::replay::HomeFolder(directory)}) {
+        std::filesystem::create_directories(own);
+    }
 
     auto* currentLine = static_cast<int*>(
         mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -100,7 +110,7 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
     pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        RunChild(script, backend, directory, settings, pipeEnds[1], currentLine);
+        RunChild(script, backend, directory, pipeEnds[1], currentLine);
     }
     close(pipeEnds[1]);
 
@@ -133,7 +143,8 @@ Outcome RunScript(const quillon::replay::Script& script, Backend backend) {
     munmap(currentLine, sizeof(int));
     std::error_code ignored;
     std::filesystem::remove_all(directory, ignored);
-    std::filesystem::remove_all(settings, ignored);
+    std::filesystem::remove_all(quillon::replay::SettingsFolder(directory), ignored);
+    std::filesystem::remove_all(quillon::replay::HomeFolder(directory), ignored);
 
     if (timedOut) {
         return Outcome{false, line,

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QSettings>
 #include <QTreeView>
 
 #include "ui/file_choice.h"
@@ -60,18 +59,6 @@ class NameOnlyIconProvider final : public QFileIconProvider {
     QMimeDatabase types_;
 };
 
-// Qt's dialog reads its last folder, history and view from the toolkit's settings file in the
-// home folder when it is made, and writes them back when it goes, so one run would start where
-// another left off. Quillon keeps no settings, so the toolkit's are sent where no file can be:
-// nothing is read and nothing is written. Quillon itself has no settings to lose by it.
-void KeepNoToolkitSettings() {
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
-            QSettings::setPath(format, scope, "/dev/null");
-        }
-    }
-}
-
 // Qt shows a filter as its description followed by its patterns in parentheses; a description
 // that already ends with them is shown as it is.
 QString NameFilter(const FileChooserRequest& request) {
@@ -104,7 +91,6 @@ void FitColumns(QFileDialog& chooser) {
 }  // namespace
 
 std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& request) {
-    KeepNoToolkitSettings();
     // Outlives the chooser; in place before the chooser's first look at its folder comes in.
     NameOnlyIconProvider icons;
     FolderCheckingDialog chooser(nullptr, QString::fromStdString(request.Title),

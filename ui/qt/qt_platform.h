@@ -28,8 +28,8 @@ class QtMessageBox final : public MessageBoxService {
 };
 
 // Qt's own widget file dialog, which behaves the same on every desktop and offscreen. It reads
-// no file's content (types and icons come from names) and keeps nothing between uses: the
-// toolkit's settings, where the dialog would keep its folders, are neither read nor written.
+// no file's content (types and icons come from names) and keeps nothing between uses once the
+// toolkit keeps no settings (toolkit_settings.h), where the dialog would keep its folders.
 class QtFileChooser final : public FileChooser {
   public:
     std::optional<std::string> Choose(const FileChooserRequest& request) override;

@@ -1,6 +1,6 @@
 #include "ui/scripted/scripted_platform.h"
 
-#include <fstream>
+#include <string_view>
 
 #include "files/regular_file.h"
 #include "ui/dialog.h"
@@ -37,16 +37,16 @@ namespace {
 
 class PictureFile final : public Image {};
 
+// Only a regular file, as with the real toolkit: a FIFO would hold start-up.
 bool HasSignature(const std::filesystem::path& file, ImageKind kind) {
-    std::ifstream in(file, std::ios::binary);
-    char head[4] = {};
-    if (!in.read(head, sizeof head)) {
+    const std::optional<std::string> head = files::ReadRegularFile(file, 4);
+    if (!head || head->size() < 4) {
         return false;
     }
     if (kind == ImageKind::Bitmap) {
-        return head[0] == 'B' && head[1] == 'M';
+        return head->starts_with("BM");
     }
-    return head[0] == 0 && head[1] == 0 && head[2] == 1 && head[3] == 0;
+    return *head == std::string_view("\0\0\1\0", 4);
 }
 
 }  // namespace

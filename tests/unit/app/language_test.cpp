@@ -3,7 +3,9 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include <cstdint>
 #include <fstream>
+#include <string>
 
 #include "app/language.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -42,6 +44,28 @@ TEST(Language, FirstLineOfTheFileCutTo20WithEnglishWhenThereIsNone) {
     EXPECT_EQ(ReadLanguageFile(file), "English") << "a missing file";
     EXPECT_EQ(ReadLanguageFile(std::filesystem::temp_directory_path()), "English")
         << "a folder cannot be read";
+}
+
+// The bytes this process has read so far, as the kernel counts them.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t count = 0;
+    while (io >> name >> count && name != "rchar:") {
+    }
+    return count;
+}
+
+// A huge language file, here one of a gigabyte that takes no disk, is read no further than its
+// name needs: read whole it would exhaust the memory.
+TEST(Language, OnlyTheStartOfAHugeFileIsRead) {
+    const test::ScratchFolder folder;
+    const std::filesystem::path file = folder / "language.dat";
+    test::Put(file, "Romanian" + std::string(20, ' '));
+    std::filesystem::resize_file(file, std::uint64_t{1} << 30);
+    const std::uint64_t before = BytesRead();
+    EXPECT_EQ(ReadLanguageFile(file), "Romanian" + std::string(12, ' '));
+    EXPECT_LE(BytesRead() - before, 64u << 10);
 }
 
 // A FIFO would block start-up and a device feed it without end.

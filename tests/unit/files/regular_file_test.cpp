@@ -41,17 +41,18 @@ TEST(OpenRegularFile, OpensRegularFilesAndRefusesAllElseAtOnce) {
     EXPECT_FALSE(fs::exists(folder / "missing.dat"));
 }
 
-TEST(ReadRegularFile, ReadsAllOrUpToTheEndCharacter) {
+TEST(ReadRegularFile, ReadsAllOrTheFirstBytes) {
     const test::ScratchFolder folder;
-    // Lines longer than one read, so that the end character falls in a later one.
+    // Longer than one read, so that the limit falls in a later one.
     const std::string first(100000, 'a');
     const std::string content = first + "\n" + std::string(100000, 'b') + "\nlast";
     test::Put(folder / "long.dat", content);
     test::Put(folder / "empty.dat", "");
 
     EXPECT_EQ(ReadRegularFile(folder / "long.dat"), content);
-    EXPECT_EQ(ReadRegularFile(folder / "long.dat", '\n'), first + "\n");
-    EXPECT_EQ(ReadRegularFile(folder / "long.dat", '#'), content);
+    EXPECT_EQ(ReadRegularFile(folder / "long.dat", first.size() + 1), first + "\n");
+    EXPECT_EQ(ReadRegularFile(folder / "long.dat", content.size() + 1), content);
+    EXPECT_EQ(ReadRegularFile(folder / "long.dat", 0), "");
     EXPECT_EQ(ReadRegularFile(folder / "empty.dat"), "");
     for (const fs::path& other : folder.NotRegularFiles()) {
         EXPECT_EQ(ReadRegularFile(other), std::nullopt) << other;

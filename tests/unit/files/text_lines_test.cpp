@@ -116,6 +116,66 @@ TEST(TextLines, GivesNoTextLargerThanTheLimitAndOnlyWhatWasFound) {
     EXPECT_EQ(lines.Text({0, 0}, {3, 0}, 30), "0123456789\nsecond\nthird");
 }
 
+// Lines of every kind, many and long enough that most are found again from a line start kept
+// lines or kilobytes before them.
+TEST(TextLines, FindsEveryLineAndTextFarFromTheLineStartsItKeeps) {
+    std::string content;
+    std::vector<std::string> expected;
+    for (int line = 0; line < 700; ++line) {
+        const std::size_t length = line % 97 == 5 ? 9000 : line % 13 == 1 ? 700 : line % 4;
+        expected.emplace_back(length, static_cast<char>('a' + line % 26));
+        content += expected.back() + (line % 3 == 0 ? "\r\n" : "\n");
+    }
+    content += "last";
+    expected.emplace_back("last");
+    // The text up to a place, each line end as one LF, the last line without one.
+    std::string joined;
+    for (const std::string& line : expected) {
+        joined += line + "\n";
+    }
+    joined.pop_back();
+    const auto offset = [&](std::size_t line, std::size_t column) {
+        std::size_t at = 0;
+        for (std::size_t before = 0; before < line && before < expected.size(); ++before) {
+            at += expected[before].size() + 1;
+        }
+        return line < expected.size() ? at + std::min(column, expected[line].size())
+                                      : joined.size();
+    };
+    const test::ScratchFolder folder;
+    for (const std::size_t slice : {std::size_t{7}, std::size_t{1} << 20}) {
+        TextLines lines = LinesOf(folder, content);
+        EXPECT_EQ(AllLines(lines, slice), expected) << "in slices of " << slice;
+        EXPECT_EQ(lines.Longest(), 9001u);
+        EXPECT_EQ(lines.Line(638, 3, 2), expected[638].substr(3, 2));
+        for (const auto& [from, to] :
+             {std::pair<std::size_t, std::size_t>{1, 699}, {63, 65}, {102, 300}, {450, 701}}) {
+            const std::size_t start = offset(from, 1);
+            const std::size_t end = offset(to, 2);
+            EXPECT_EQ(lines.Text({from, 1}, {to, 2}, content.size()),
+                      joined.substr(start, end - start))
+                << from << " to " << to;
+        }
+    }
+}
+
+// A file of nothing but line ends costs the index a fraction of its own bytes.
+TEST(TextLines, TheIndexHoldsLessThanHalfTheFileForAnyLines) {
+    const test::ScratchFolder folder;
+    for (const std::string& content : {std::string(1000000, '\n'), std::string(2000000, 'x'), [] {
+                                           std::string longLines;
+                                           for (int line = 0; line < 1000; ++line) {
+                                               longLines += std::string(5000, 'x') + '\n';
+                                           }
+                                           return longLines;
+                                       }()}) {
+        TextLines lines = LinesOf(folder, content);
+        while (lines.FindMore(1 << 20)) {
+        }
+        EXPECT_LE(lines.IndexBytes(), content.size() / 2 + 4096) << lines.Count() << " lines";
+    }
+}
+
 TEST(TextLines, AFileThatShrinksOrIsNoRegularFileGivesNoLinesAndNoFault) {
     const test::ScratchFolder folder;
     TextLines lines = LinesOf(folder, "first line\nsecond line\nthird line\n");

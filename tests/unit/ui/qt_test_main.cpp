@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "ui/qt/toolkit_settings.h"
+
 // The widgets need an application; without a display they run offscreen, as under ctest.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir settings;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    quillon::ui::qt::KeepNoToolkitSettings();
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
