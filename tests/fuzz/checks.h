@@ -25,9 +25,10 @@ Finding CheckReader(std::string_view bytes);
 Finding CheckFreeFormatRead(std::string_view bytes);
 
 // Every finite float whose bits the bytes hold (four at a time): its file text reads back as the
-// float nearest to that text, and that float has the same file text. The display text of every
-// float, and the typed-real rule on the bytes as a text, give an answer; a text the file's real
-// rule accepts reads as the float nearest to it.
+// float nearest to that text, and that float has the same file text; a normal float's text reads
+// back as a normal float, not as a subnormal one that would be flushed to zero. The display text of
+// every float, and the typed-real rule on the bytes as a text, give an answer; a text the file's
+// real rule accepts reads as the float nearest to it.
 Finding CheckNumberTexts(std::string_view bytes);
 
 }  // namespace quillon::fuzz

@@ -99,6 +99,20 @@ void WriteFloats(const std::filesystem::path& path, const std::vector<float>& va
                                  values.size() * sizeof(float)));
 }
 
+// The eight floats below x, x and the eight above it, either sign.
+std::vector<float> Around(float x) {
+    for (int step = 0; step < 8; ++step) {
+        x = std::nextafter(x, 0.0f);
+    }
+    std::vector<float> around;
+    for (int step = 0; step <= 16;
+         ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity())) {
+        around.push_back(x);
+        around.push_back(-x);
+    }
+    return around;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,19 +140,13 @@ int main(int argc, char** argv) {
     }
 
     // The floats around each power of ten, where the rounding to seven digits carries into the
-    // next decade and the texts switch between the fixed and exponent forms, either sign.
+    // next decade and the texts switch between the fixed and exponent forms, and around the
+    // smallest normal float, whose seven digits fall below it.
     for (int exponent = -45; exponent <= 38; ++exponent) {
-        float x = model::ExactTextToReal("1E" + std::to_string(exponent)).value();
-        for (int step = 0; step < 8; ++step) {
-            x = std::nextafter(x, 0.0f);
-        }
-        std::vector<float> around;
-        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Limits::infinity())) {
-            around.push_back(x);
-            around.push_back(-x);
-        }
-        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)), around);
+        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)),
+                    Around(model::ExactTextToReal("1E" + std::to_string(exponent)).value()));
     }
+    WriteFloats(folder / "number_text" / "smallest_normal", Around(Limits::min()));
     // The ends of the float range and the value that stands for a coordinate not given.
     WriteFloats(folder / "number_text" / "ends", {Limits::max(), -Limits::max(), Limits::min(),
                                                   Limits::denorm_min(), -0.0f, model::NotGiven});
