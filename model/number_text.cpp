@@ -149,6 +149,14 @@ void AppendExponent(NumberChars& text, int exponent) {
     text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
+// The exponent form with one digit before the point: 2.500000E+08.
+void AppendOneDigitBeforePoint(NumberChars& text, const RoundedReal& rounded) {
+    text += rounded.Digits[0];
+    text += '.';
+    text.append(rounded.Digits.data() + 1, static_cast<std::size_t>(rounded.Count - 1));
+    AppendExponent(text, rounded.Exponent);
+}
+
 // Seven digits are ten times finer just below a power of ten than just above it, and there
 // finer than the floats themselves in a few decades (10^28, and 10^-38 among the subnormals).
 // The float nearest to such a power may then round to 9999999 of the decade below, so that the
@@ -179,10 +187,7 @@ void KeepNormalFloatsNormal(RoundedReal& rounded, float x) {
         return;
     }
     NumberChars seven;
-    seven += rounded.Digits[0];
-    seven += '.';
-    seven.append(rounded.Digits.data() + 1, static_cast<std::size_t>(rounded.Count - 1));
-    AppendExponent(seven, rounded.Exponent);
+    AppendOneDigitBeforePoint(seven, rounded);
     if (ExactTextToReal(seven.View()) < SmallestNormal) {
         rounded = ShortestDigits(x);
     }
@@ -243,10 +248,7 @@ NumberChars GeneralRealChars(float x, ExponentLayout layout) {
     if (InFixedRange(rounded)) {
         AppendFixed(text, rounded);
     } else if (layout == ExponentLayout::OneDigitBeforePoint) {
-        text += rounded.Digits[0];
-        text += '.';
-        text.append(rounded.Digits.data() + 1, count - 1);
-        AppendExponent(text, rounded.Exponent);
+        AppendOneDigitBeforePoint(text, rounded);
     } else {
         // Where more than seven digits leave no room for the zero before the point in a file
         // text, it goes: .5 stands for 0.5.
