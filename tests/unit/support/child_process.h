@@ -21,14 +21,8 @@ struct ChildLimits {
 
 // The address sanitizer maps terabytes of shadow memory up front, so a process of such a build
 // cannot run under an address-space limit: a test of one skips there, saying why.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef QUILLON_SANITIZE
 inline constexpr bool AddressSpaceLimitsWork = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool AddressSpaceLimitsWork = false;
-#else
-inline constexpr bool AddressSpaceLimitsWork = true;
-#endif
 #else
 inline constexpr bool AddressSpaceLimitsWork = true;
 #endif
