@@ -1,5 +1,7 @@
 #include "app/available_memory.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -35,19 +37,28 @@ std::string Contents(const char* path) {
     return text.str();
 }
 
-}  // namespace
-
-std::optional<std::uint64_t> MemAvailableOf(std::string_view meminfo) {
-    constexpr std::string_view key = "MemAvailable:";
-    const std::size_t at = meminfo.find(key);
+// The figure of a "Key: N kB" line of a /proc text, in bytes.
+std::optional<std::uint64_t> KibibyteFigure(std::string_view text, std::string_view key) {
+    const std::size_t at = text.find(key);
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::uint64_t> kibibytes = NumberAt(meminfo.substr(at + key.size()));
+    const std::optional<std::uint64_t> kibibytes = NumberAt(text.substr(at + key.size()));
     if (!kibibytes || *kibibytes > std::numeric_limits<std::uint64_t>::max() / 1024) {
         return std::nullopt;
     }
     return *kibibytes * 1024;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> MemAvailableOf(std::string_view meminfo) {
+    return KibibyteFigure(meminfo, "MemAvailable:");
+}
+
+std::uint64_t RoomUnderAddressSpaceLimit(std::uint64_t limit, std::string_view status) {
+    const std::uint64_t used = KibibyteFigure(status, "VmSize:").value_or(0);
+    return limit > used ? limit - used : 0;
 }
 
 std::optional<std::uint64_t> RoomUnderLimit(std::string_view limit, std::string_view usage) {
@@ -71,6 +82,11 @@ std::uint64_t AvailableMemory() {
                         Contents("/sys/fs/cgroup/memory.current")));
     take(RoomUnderLimit(Contents("/sys/fs/cgroup/memory/memory.limit_in_bytes"),
                         Contents("/sys/fs/cgroup/memory/memory.usage_in_bytes")));
+    // Under an address-space limit an allocation fails long before the machine runs short.
+    rlimit addressSpace{};
+    if (getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY) {
+        take(RoomUnderAddressSpaceLimit(addressSpace.rlim_cur, Contents("/proc/self/status")));
+    }
     return available;
 }
 

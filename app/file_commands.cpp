@@ -44,12 +44,23 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
 
 namespace {
 
-std::optional<geometry_file::LoadedProblem> ReadFile(const std::filesystem::path& path) {
+GeometryFileLoad ReadFile(const std::filesystem::path& path) {
     const files::Descriptor file = files::OpenRegularFile(path, files::Access::Read);
     if (!file) {
-        return std::nullopt;
+        return {};
     }
     return ReadOpenGeometryFile(file);
+}
+
+// The file named, and for a file memory cannot hold, why.
+std::string CannotLoad(std::string_view languageCode, const std::string& name,
+                       LoadFailure failure) {
+    std::string message = std::string(CannotLoadFile.In(languageCode)) + name;
+    if (failure == LoadFailure::NotEnoughMemory) {
+        message += "\n";
+        message += NotEnoughMemory.In(languageCode);
+    }
+    return message;
 }
 
 std::optional<std::string> ChooseOldFile(ApplicationContext& context) {
@@ -98,10 +109,11 @@ bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
         return false;
     }
     const std::string& name = *chosen;
-    std::optional<geometry_file::LoadedProblem> loaded = ReadFile(name);
+    GeometryFileLoad read = ReadFile(name);
+    std::optional<geometry_file::LoadedProblem>& loaded = read.Loaded;
     if (!loaded) {
         context.Platform.Messages.Show(MainMessageCaption,
-                                       std::string(CannotLoadFile.In(context.LanguageCode)) + name,
+                                       CannotLoad(context.LanguageCode, name, read.Failure),
                                        ui::MessageKind::Error);
         return false;
     }

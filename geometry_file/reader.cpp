@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <numeric>
+#include <queue>
 
 #include "geometry_file/free_format.h"
 #include "geometry_file/text_fields.h"
@@ -135,6 +137,10 @@ class Reader {
     void ReadElasticSupports();
     bool ReadUnits();
     void MakeTables();
+    // Each node takes the flags of the last restraint line whose range holds it, in one sweep
+    // over the nodes: however long and many the ranges, the cost is that of the nodes and the
+    // lines, not of every range laid over the table.
+    void ApplyRestraints();
     void ReadCoordinates();
     void ReadIncidentTopology();
     // The (left, right) pairs of the node's ways, each element stored as soon as it is read; a
@@ -304,11 +310,7 @@ void Reader::MakeTables() {
     }
     store_.MaterialTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
     store_.MaterialWorkTable = OneBasedTable<MaterialRecord>(model::MaterialCount);
-    for (const RestraintLine& line : restraints_) {
-        for (int node = line.First; node <= line.Last; ++node) {
-            std::copy_n(line.Flags.begin(), DofCount(), store_.NodeTable[node].Restraint.begin());
-        }
-    }
+    ApplyRestraints();
     for (const ElasticLine& line : elastic_) {
         std::copy_n(line.Constants.begin(), DofCount(),
                     store_.NodeTable[line.Node].ElasticConstant.begin());
@@ -323,6 +325,33 @@ void Reader::MakeTables() {
     }
     restraints_ = {};
     elastic_ = {};
+}
+
+void Reader::ApplyRestraints() {
+    if (restraints_.empty()) {
+        return;
+    }
+    // The lines in the order their ranges begin; those begun wait in a heap by their place in the
+    // file, the latest on top, and leave it once their range is behind the sweep.
+    std::vector<std::size_t> byFirst(restraints_.size());
+    std::iota(byFirst.begin(), byFirst.end(), std::size_t{0});
+    std::sort(byFirst.begin(), byFirst.end(), [this](std::size_t a, std::size_t b) {
+        return restraints_[a].First < restraints_[b].First;
+    });
+    std::priority_queue<std::size_t> begun;
+    auto next = byFirst.begin();
+    for (int node = 1; node <= general_.NodeCount; ++node) {
+        for (; next != byFirst.end() && restraints_[*next].First == node; ++next) {
+            begun.push(*next);
+        }
+        while (!begun.empty() && restraints_[begun.top()].Last < node) {
+            begun.pop();
+        }
+        if (!begun.empty()) {
+            const RestraintLine& latest = restraints_[begun.top()];
+            std::copy_n(latest.Flags.begin(), DofCount(), store_.NodeTable[node].Restraint.begin());
+        }
+    }
 }
 
 void Reader::ReadCoordinates() {

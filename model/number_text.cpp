@@ -55,12 +55,44 @@ bool IsIntegerText(std::string_view text) {
     return digits < text.size() && SkipDigits(text, digits) == text.size();
 }
 
-// A finite, non-zero value rounded to seven significant digits.
+// Enough for the shortest text of any float that reads back as that float.
+constexpr int MostDigits = std::numeric_limits<float>::max_digits10;
+
+// The longest real text of the file, and the width of the exponent part in it: 'E', its sign and
+// two digits, which every float's exponent fits.
+constexpr std::size_t FileRealWidth = 14;
+constexpr std::size_t ExponentWidth = 4;
+
+// A finite, non-zero value as significant digits and a decimal exponent: seven digits, rounded,
+// but for the few floats that seven digits cannot write.
 struct RoundedReal {
     bool Negative = false;
-    std::array<char, SignificantDigits> Digits{};  // Digits[0] is not '0'
-    int Exponent = 0;                              // decimal exponent of Digits[0]
+    std::array<char, MostDigits> Digits{};  // Digits[0] is not '0'
+    int Count = SignificantDigits;          // the digits in use
+    int Exponent = 0;                       // decimal exponent of Digits[0]
 };
+
+// The digits of a scientific text of to_chars, d[.ddd]e[+-]xx.
+RoundedReal ScientificParts(const char* p, const char* end) {
+    RoundedReal rounded;
+    if (*p == '-') {
+        rounded.Negative = true;
+        ++p;
+    }
+    rounded.Count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') {
+            rounded.Digits[static_cast<std::size_t>(rounded.Count++)] = *p;
+        }
+    }
+    ++p;  // the 'e'
+    const bool negativeExponent = *p == '-';
+    ++p;
+    int magnitude = 0;
+    std::from_chars(p, end, magnitude);
+    rounded.Exponent = negativeExponent ? -magnitude : magnitude;
+    return rounded;
+}
 
 // The rounding is left to to_chars, which rounds the exact binary value correctly; the
 // exponent therefore already reflects a carry into the next decade (9.9999997E+10 becomes
@@ -72,23 +104,17 @@ RoundedReal RoundToSevenDigits(float x) {
                       std::chars_format::scientific, SignificantDigits - 1);
     assert(ec == std::errc{});
     (void)ec;
+    return ScientificParts(buffer.data(), end);
+}
 
-    RoundedReal rounded;
-    const char* p = buffer.data();
-    if (*p == '-') {
-        rounded.Negative = true;
-        ++p;
-    }
-    // Layout: d.dddddde[+-]xx
-    rounded.Digits[0] = *p;
-    std::copy_n(p + 2, SignificantDigits - 1, rounded.Digits.begin() + 1);
-    p += SignificantDigits + 2;  // the digits, the point and the 'e'
-    const bool negativeExponent = *p == '-';
-    ++p;
-    int magnitude = 0;
-    std::from_chars(p, end, magnitude);
-    rounded.Exponent = negativeExponent ? -magnitude : magnitude;
-    return rounded;
+// The fewest digits that read back as x.
+RoundedReal ShortestDigits(float x) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                         std::chars_format::scientific);
+    assert(ec == std::errc{});
+    (void)ec;
+    return ScientificParts(buffer.data(), end);
 }
 
 bool InFixedRange(const RoundedReal& rounded) {
@@ -97,15 +123,16 @@ bool InFixedRange(const RoundedReal& rounded) {
 
 void AppendFixed(NumberChars& text, const RoundedReal& rounded) {
     const auto* digits = rounded.Digits.data();
+    const auto count = static_cast<std::size_t>(rounded.Count);
     if (rounded.Exponent < 0) {
         text += "0.";
-        text.append(digits, SignificantDigits);
+        text.append(digits, count);
         return;
     }
-    const int before = rounded.Exponent + 1;
-    text.append(digits, static_cast<std::size_t>(before));
+    const auto before = static_cast<std::size_t>(rounded.Exponent + 1);
+    text.append(digits, before);
     text += '.';
-    text.append(digits + before, static_cast<std::size_t>(SignificantDigits - before));
+    text.append(digits + before, count - before);
 }
 
 // 'E', the sign and at least two digits.
@@ -122,23 +149,47 @@ void AppendExponent(NumberChars& text, int exponent) {
     text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
+// The exponent form with one digit before the point: 2.500000E+08.
+void AppendOneDigitBeforePoint(NumberChars& text, const RoundedReal& rounded) {
+    text += rounded.Digits[0];
+    text += '.';
+    text.append(rounded.Digits.data() + 1, static_cast<std::size_t>(rounded.Count - 1));
+    AppendExponent(text, rounded.Exponent);
+}
+
 // Seven digits are ten times finer just below a power of ten than just above it, and there
 // finer than the floats themselves in a few decades (10^28, and 10^-38 among the subnormals).
 // The float nearest to such a power may then round to 9999999 of the decade below, so that the
 // power's text, which the floats just above it are written as, would read back as a float with
 // another text. That float is written as the power, which reads back as it.
 void WriteAsThePowerThatReadsBack(RoundedReal& rounded, float x) {
-    if (std::any_of(rounded.Digits.begin(), rounded.Digits.end(),
-                    [](char c) { return c != '9'; })) {
+    const auto digits = rounded.Digits.begin();
+    if (std::any_of(digits, digits + rounded.Count, [](char c) { return c != '9'; })) {
         return;
     }
     NumberChars power;
     power += '1';
     AppendExponent(power, rounded.Exponent + 1);
     if (ExactTextToReal(power.View()) == std::abs(x)) {
-        rounded.Digits.fill('0');
+        std::fill_n(digits, rounded.Count, '0');
         rounded.Digits[0] = '1';
         ++rounded.Exponent;
+    }
+}
+
+// Seven digits round the smallest normal float and the one after it down to 1.175494E-38, which
+// lies below the smallest normal float and reads back as a subnormal one, which the program
+// flushes to zero. A normal float whose seven digits fall below the normal range is written
+// with the fewest digits that read back as itself.
+void KeepNormalFloatsNormal(RoundedReal& rounded, float x) {
+    constexpr float SmallestNormal = std::numeric_limits<float>::min();
+    if (std::abs(x) < SmallestNormal || std::abs(x) >= 2 * SmallestNormal) {
+        return;
+    }
+    NumberChars seven;
+    AppendOneDigitBeforePoint(seven, rounded);
+    if (ExactTextToReal(seven.View()) < SmallestNormal) {
+        rounded = ShortestDigits(x);
     }
 }
 
@@ -189,19 +240,23 @@ NumberChars GeneralRealChars(float x, ExponentLayout layout) {
     }
     RoundedReal rounded = RoundToSevenDigits(x);
     WriteAsThePowerThatReadsBack(rounded, x);
+    KeepNormalFloatsNormal(rounded, x);
     if (rounded.Negative) {
         text += '-';
     }
+    const auto count = static_cast<std::size_t>(rounded.Count);
     if (InFixedRange(rounded)) {
         AppendFixed(text, rounded);
     } else if (layout == ExponentLayout::OneDigitBeforePoint) {
-        text += rounded.Digits[0];
-        text += '.';
-        text.append(rounded.Digits.data() + 1, SignificantDigits - 1);
-        AppendExponent(text, rounded.Exponent);
+        AppendOneDigitBeforePoint(text, rounded);
     } else {
-        text += "0.";
-        text.append(rounded.Digits.data(), SignificantDigits);
+        // Where more than seven digits leave no room for the zero before the point in a file
+        // text, it goes: .5 stands for 0.5.
+        if (text.size() + 2 + count + ExponentWidth <= FileRealWidth) {
+            text += '0';
+        }
+        text += '.';
+        text.append(rounded.Digits.data(), count);
         AppendExponent(text, rounded.Exponent + 1);
     }
     const auto [mantissa, exponent] = CompactParts(text.View());

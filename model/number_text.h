@@ -54,10 +54,13 @@ std::string CompactRealText(std::string_view text);
 // How dialogs show a real: seven significant digits, fixed for 0.1 <= |x| < 1e7 (decided on
 // the rounded value), otherwise one digit before the point and an exponent; then compacted.
 // Zero (either sign) gives "0."; an infinity or NaN gives "Infinity", "-Infinity" or "NaN".
+// The smallest normal floats, whose seven digits would read back below the normal range, get
+// the digits that read back as themselves (1.1754944E-38).
 std::string RealDisplayText(float x);
 
 // How the geometry file writes a real: the same decision, but the exponent form has "0." and
-// the seven digits (no scale factor); then compacted. At most 14 characters.
+// the digits (no scale factor); then compacted. At most 14 characters: where eight digits and a
+// sign leave no room for the zero before the point, it is left out (-.11754944E-37).
 std::string FileRealText(float x);
 NumberChars FileRealChars(float x);
 

@@ -25,7 +25,10 @@ for target in reader free_format number_text; do
     [ "$target" = number_text ] && inputs=("$build/seeds/number_text")
     [ -d "tests/fuzz/regressions/$target" ] && inputs+=("tests/fuzz/regressions/$target")
     echo "fuzz_$target: $seconds s"
-    "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
-        -print_final_stats=1 -dict=tests/fuzz/geometry_file.dict -artifact_prefix="$findings" \
+    # The reader target makes tables for up to 10^5 nodes and elements: an input costs at most
+    # tens of megabytes and half a second. A cost that grows faster than the counts and the text
+    # shows as more than five seconds, a finding, as is a single block of more than 256 MB.
+    "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 \
+        -rss_limit_mb=2048 -malloc_limit_mb=256 -print_final_stats=1 -dict=tests/fuzz/geometry_file.dict -artifact_prefix="$findings" \
         "$corpus" "${inputs[@]}"
 done

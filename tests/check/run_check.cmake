@@ -7,8 +7,11 @@
 #   MATCH     (optional) a regular expression the standard output must match
 #   ERRORS    (optional) a regular expression the standard error must match; without it the
 #             standard error must be empty
+#   LIMITED   (optional) a command and its arguments, separated by "|", that runs the check under
+#             limits
 string(REPLACE "|" ";" arguments "${ARGS}")
-execute_process(COMMAND ${CHECK} ${arguments} WORKING_DIRECTORY ${WORKDIR}
+string(REPLACE "|" ";" limited "${LIMITED}")
+execute_process(COMMAND ${limited} ${CHECK} ${arguments} WORKING_DIRECTORY ${WORKDIR}
                 RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT code STREQUAL EXIT)
     message(FATAL_ERROR "exit ${code}, expected ${EXIT}\n${output}${errors}")

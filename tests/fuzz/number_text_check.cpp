@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,12 @@ Finding FileTextFinding(float x) {
     }
     if (const std::string again = model::FileRealText(*read); again != text) {
         return of + " reads as " + Exact(*read) + ", whose file text is \"" + again + "\"";
+    }
+    // The program flushes subnormal floats to zero: a float it keeps must read back as one it
+    // keeps.
+    constexpr float SmallestNormal = std::numeric_limits<float>::min();
+    if (std::abs(x) >= SmallestNormal && std::abs(*read) < SmallestNormal) {
+        return of + " reads as the subnormal " + Exact(*read) + ", which is flushed to zero";
     }
     return std::nullopt;
 }

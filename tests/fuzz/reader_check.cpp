@@ -14,20 +14,14 @@ namespace {
 
 using model::ProblemStore;
 
-// Small enough that a file naming any counts costs little memory and time; large enough for
-// every fixture and generated seed.
-constexpr int NodeLimit = 100;
-constexpr int ElementLimit = 100;
-constexpr int IncidentElementsLimit = 20;
-
-bool SmallCounts(const model::GeneralData& counts) {
-    return counts.NodeCount <= NodeLimit && counts.ElementCount <= ElementLimit &&
-           counts.MaxIncidentElements <= IncidentElementsLimit;
+bool CountsWithinLimits(const model::GeneralData& counts) {
+    return counts.NodeCount <= ReaderNodeLimit && counts.ElementCount <= ReaderElementLimit &&
+           counts.MaxIncidentElements <= ReaderIncidentElementsLimit;
 }
 
 std::optional<geometry_file::LoadedProblem> Read(std::string_view text) {
     geometry_file::LineReader lines(geometry_file::TextSupplier(text));
-    return geometry_file::ReadGeometryFile(lines, SmallCounts);
+    return geometry_file::ReadGeometryFile(lines, CountsWithinLimits);
 }
 
 bool Within(int value, int low, int high) {
@@ -36,9 +30,9 @@ bool Within(int value, int low, int high) {
 
 Finding CountsFinding(const ProblemStore& store) {
     const model::GeneralData& general = store.General;
-    if (!Within(general.NodeCount, 0, NodeLimit) ||
-        !Within(general.ElementCount, 0, ElementLimit) ||
-        general.MaxIncidentElements > IncidentElementsLimit) {
+    if (!Within(general.NodeCount, 0, ReaderNodeLimit) ||
+        !Within(general.ElementCount, 0, ReaderElementLimit) ||
+        general.MaxIncidentElements > ReaderIncidentElementsLimit) {
         return "a count beyond the limits the load allowed";
     }
     if (general.DofPerNode != 2 && general.DofPerNode != 3) {

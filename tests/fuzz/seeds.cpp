@@ -1,6 +1,7 @@
 // Writes the generated seeds of the fuzz targets under the folder it is given: Geometry Files of
-// a few generated problems in reader/ (for the reader and the free-format read), and the bits of
-// floats at the edges of the number texts in number_text/.
+// a few generated problems and of counts at and far beyond the reader target's limits in reader/
+// (for the reader and the free-format read), and the bits of floats at the edges of the number
+// texts in number_text/.
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
 
@@ -99,6 +101,48 @@ void WriteFloats(const std::filesystem::path& path, const std::vector<float>& va
                                  values.size() * sizeof(float)));
 }
 
+// What follows the restraint lines in a file of no elastic supports, up to its coordinates.
+constexpr std::string_view UpToCoordinates =
+    "Elastic_Supports:None\nBasic_Units:\nm\nm2\nkN\nNode&Coordinates:\n";
+
+// Counts at the reader target's limits, each of its restraint lines over every node, a later
+// line freeing what an earlier one fixed: a cost of lines times nodes would take far longer than
+// the fuzzers' timeout. A few lines of every later section follow, on the last nodes and
+// elements.
+std::string RangesOverEveryNode() {
+    const std::string nodes = std::to_string(fuzz::ReaderNodeLimit);
+    const std::string elements = std::to_string(fuzz::ReaderElementLimit);
+    std::string text = "Ranges over every node\n" + nodes + " " + elements + " 2 1 0 0\n";
+    for (int line = 0; line < 2000; ++line) {
+        text += "1 " + nodes + (line % 2 == 0 ? " 1 1\n" : " 0 0\n");
+    }
+    text += std::string(UpToCoordinates) + nodes + " 1.5 -2.\nElement&Topology:\n" + elements +
+            " 1 " + nodes + "\nElement_Data:\n1 " + elements + " 0.1E-01 0.\nMaterials:\n1 " +
+            elements + " 7.85\n0.21E+09 235. 0. 0. 0. 0. 0. 0. 0. 0.\n";
+    return text;
+}
+
+// Counts far beyond the reader target's limits, which must refuse the file before any table
+// is made: the largest 32-bit counts, and ten million nodes of five hundred ways each.
+std::string HugeCounts(std::string_view counts) {
+    return "Huge counts\n" + std::string(counts) + "\n1 2147483647 1 1 1\n" +
+           std::string(UpToCoordinates);
+}
+
+// The eight floats below x, x and the eight above it, either sign.
+std::vector<float> Around(float x) {
+    for (int step = 0; step < 8; ++step) {
+        x = std::nextafter(x, 0.0f);
+    }
+    std::vector<float> around;
+    for (int step = 0; step <= 16;
+         ++step, x = std::nextafter(x, std::numeric_limits<float>::infinity())) {
+        around.push_back(x);
+        around.push_back(-x);
+    }
+    return around;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,20 +169,19 @@ int main(int argc, char** argv) {
               geometry_file::GeometryFileText(store, errors, shape.Language, {}));
     }
 
+    Write(folder / "reader" / "ranges_over_every_node.dat", RangesOverEveryNode());
+    Write(folder / "reader" / "largest_counts.dat",
+          HugeCounts("2147483647 2147483647 3 1 2147483647 0"));
+    Write(folder / "reader" / "many_ways.dat", HugeCounts("10000000 10000000 3 0 1000 0"));
+
     // The floats around each power of ten, where the rounding to seven digits carries into the
-    // next decade and the texts switch between the fixed and exponent forms, either sign.
+    // next decade and the texts switch between the fixed and exponent forms, and around the
+    // smallest normal float, whose seven digits fall below it.
     for (int exponent = -45; exponent <= 38; ++exponent) {
-        float x = model::ExactTextToReal("1E" + std::to_string(exponent)).value();
-        for (int step = 0; step < 8; ++step) {
-            x = std::nextafter(x, 0.0f);
-        }
-        std::vector<float> around;
-        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Limits::infinity())) {
-            around.push_back(x);
-            around.push_back(-x);
-        }
-        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)), around);
+        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)),
+                    Around(model::ExactTextToReal("1E" + std::to_string(exponent)).value()));
     }
+    WriteFloats(folder / "number_text" / "smallest_normal", Around(Limits::min()));
     // The ends of the float range and the value that stands for a coordinate not given.
     WriteFloats(folder / "number_text" / "ends", {Limits::max(), -Limits::max(), Limits::min(),
                                                   Limits::denorm_min(), -0.0f, model::NotGiven});

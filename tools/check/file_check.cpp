@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <new>
 
 #include "app/geometry_file_load.h"
 #include "files/regular_file.h"
@@ -27,23 +29,47 @@ std::string Counted(std::size_t count, const std::string& one, const std::string
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// Why a file was not opened. Anything but a regular file is refused without being opened, with
+// errno EISDIR or EINVAL, whose text ("Invalid argument") would only puzzle: what the path names
+// says why instead.
+std::string OpenFailure(const std::string& name, int error) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(name, unknown);
+    if (!unknown && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "not a regular file";
+    }
+    return std::string("cannot be opened: ") + std::strerror(error);
+}
+
+const std::string OutOfMemory = "not enough memory";
+
 }  // namespace
 
 FileState CheckFile(const std::string& name, std::ostream& out) {
     const files::Descriptor file = files::OpenRegularFile(name, files::Access::Read);
     if (!file) {
-        return NotLoaded(out, name, std::string("cannot be opened: ") + std::strerror(errno));
+        return NotLoaded(out, name, OpenFailure(name, errno));
     }
-    const std::optional<geometry_file::LoadedProblem> loaded = app::ReadOpenGeometryFile(file);
+    const app::GeometryFileLoad read = app::ReadOpenGeometryFile(file);
+    const std::optional<geometry_file::LoadedProblem>& loaded = read.Loaded;
     if (!loaded) {
         return NotLoaded(out, name,
-                         "cannot be loaded: not a Geometry File, cut short before its coordinates, "
-                         "or counts beyond what Quillon takes");
+                         read.Failure == app::LoadFailure::NotEnoughMemory
+                             ? "cannot be loaded: " + OutOfMemory
+                             : "cannot be loaded: not a Geometry File, cut short before its "
+                               "coordinates, or counts beyond what Quillon takes");
+    }
+    // The gap list may need more memory than the load left: a file it cannot be made for is
+    // not checked, and the next file is.
+    std::vector<preview::Gap> gaps;
+    try {
+        gaps = preview::BuildPreview(loaded->Store).Gaps;
+    } catch (const std::bad_alloc&) {
+        return NotLoaded(out, name, "cannot be checked: " + OutOfMemory);
     }
     for (const geometry_file::PassedOverLine& line : loaded->PassedOver) {
         Report(out, name, line.Line, "passed over: " + line.Reason);
     }
-    const std::vector<preview::Gap> gaps = preview::BuildPreview(loaded->Store).Gaps;
     for (const preview::Gap& gap : gaps) {
         Report(out, name, 0, gap.Text);  // a gap is in the tables, on no line
     }

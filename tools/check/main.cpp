@@ -23,8 +23,8 @@ constexpr std::string_view Help =
     "Then one summary line per file: FILE: complete, FILE: incomplete, ... or FILE: not loaded.\n"
     "\n"
     "Exit status: 0 when every file is complete; 1 when a file has gaps or passed-over lines;\n"
-    "2 when a file cannot be loaded (the other files are still checked) or the command line is\n"
-    "wrong.\n";
+    "2 when a file cannot be loaded, or memory runs short checking it (the other files are still\n"
+    "checked), or the command line is wrong.\n";
 
 }  // namespace
 

@@ -20,6 +20,15 @@ TEST(AvailableMemory, ReadsTheFiguresTheSystemReports) {
     EXPECT_EQ(RoomUnderLimit("max\n", "1073741824\n"), std::nullopt);
     EXPECT_EQ(RoomUnderLimit("", ""), std::nullopt);  // no such control group files
 
+    const char* status =
+        "Name:\tquillon\n"
+        "VmPeak:\t  900000 kB\n"
+        "VmSize:\t  262144 kB\n"
+        "VmRSS:\t   10000 kB\n";
+    EXPECT_EQ(RoomUnderAddressSpaceLimit(1ull << 30, status), 768ull << 20);
+    EXPECT_EQ(RoomUnderAddressSpaceLimit(256ull << 20, status), 0u);  // all of it in use
+    EXPECT_EQ(RoomUnderAddressSpaceLimit(1ull << 30, "Name:\tquillon\n"), 1ull << 30);
+
     // Whatever this machine has, it has some memory and says so.
     EXPECT_GT(AvailableMemory(), 0u);
 }

@@ -19,7 +19,7 @@ constexpr int Nodes = 400;  // a grid of 20 by 20
 
 // The file read as LOAD reads it.
 std::optional<geometry_file::LoadedProblem> Load(const std::filesystem::path& path) {
-    return app::ReadOpenGeometryFile(files::OpenRegularFile(path, files::Access::Read));
+    return app::ReadOpenGeometryFile(files::OpenRegularFile(path, files::Access::Read)).Loaded;
 }
 
 class GeneratedProblemTest : public ::testing::TestWithParam<TopologyInput> {};

@@ -243,6 +243,35 @@ TEST(ReadGeometryFile, ListsRunOnOverLinesAndDropTheRestOfTheLastOne) {
     EXPECT_EQ(store.MaterialTable[2].CompressionSigma[4], 10.0f);
 }
 
+// Ranges laid over each other in any order: every node has the flags of the last line whose range
+// holds it, a later line of zeros frees its nodes again, and a range whose last node comes before
+// its first holds none. Only nodes left with a flag count as restrained.
+TEST(ReadGeometryFile, ALaterRestraintLineOverwritesAnEarlierOne) {
+    const std::string text =
+        "Overlaps\n"
+        "12   1   3   1   0   0\n"
+        "2  11   1  1  1\n"
+        "5   7   0  0  0\n"  // frees 5 to 7 again
+        "1   3   0  1  0\n"
+        "6   6   1  0  0\n"
+        "9  12   0  0  1\n"
+        "10  4   1  1  1\n"  // backwards: no node
+        "3   3   1  1  0\n"
+        "Elastic_Supports:None\n"
+        "Basic_Units:\nm\nm2\nkN\n"
+        "Node&Coordinates:\n";
+    const ProblemStore store = Loaded(text);
+    using Flags = std::array<int, 3>;
+    const Flags expected[] = {
+        {0, 1, 0}, {0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 0, 0}, {1, 0, 0},
+        {0, 0, 0}, {1, 1, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1},
+    };
+    for (int node = 1; node <= 12; ++node) {
+        EXPECT_EQ(store.NodeTable[node].Restraint, expected[node - 1]) << "node " << node;
+    }
+    EXPECT_EQ(store.General.RestrainedNodeCount, 10);  // all but 5 and 7
+}
+
 TEST(ReadGeometryFile, PassesOverLinesBeyondTheTables) {
     const std::string text =
         "Out of range\n"

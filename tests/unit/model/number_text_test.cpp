@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -20,6 +21,8 @@ namespace {
 constexpr float LargestFloat = std::numeric_limits<float>::max();
 constexpr float SmallestFloat = std::numeric_limits<float>::denorm_min();
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr float SmallestNormal = std::numeric_limits<float>::min();
+const float AfterSmallestNormal = std::nextafter(SmallestNormal, 1.0f);
 
 // The float just below 0.1: its seven-digit rounding stays below 0.1, so it takes the
 // exponent form.
@@ -214,35 +217,58 @@ TEST(RealTextTest, EveryFiniteFloatReadsBackWithinSevenDigits) {
 // A file text reads back as a float whose file text is that text again, also where seven digits
 // are finer than the floats, just below 10^28 and 10^-38: the floats nearest to those powers
 // would round to 9999999 of the decade below, while the floats just above them are written as
-// the power.
+// the power. A normal float never reads back as a subnormal one, which the program flushes to
+// zero: the smallest normal float and the next one, whose seven digits fall below the normal
+// range, take the digits that read back as themselves, the zero before the point giving way to
+// the sign within the 14 characters.
 TEST(RealTextTest, AFileTextReadsBackAsAFloatWithTheSameText) {
-    const RealCase nearestToPowers[] = {
+    const RealCase readingBackAsThemselves[] = {
         {0x1.027e72p+93f, "1.E+28", "0.1E+29"},
         {-0x0.d9c7dcp-126f, "-1.E-38", "-0.1E-37"},
+        {SmallestNormal, "1.1754944E-38", "0.11754944E-37"},
+        {-SmallestNormal, "-1.1754944E-38", "-.11754944E-37"},
+        {AfterSmallestNormal, "1.1754945E-38", "0.11754945E-37"},
+        {-AfterSmallestNormal, "-1.1754945E-38", "-.11754945E-37"},
     };
-    for (const RealCase& c : nearestToPowers) {
+    for (const RealCase& c : readingBackAsThemselves) {
         SCOPED_TRACE(c.File);
         EXPECT_EQ(RealDisplayText(c.Value), c.Display);
         EXPECT_EQ(FileRealText(c.Value), c.File);
+        EXPECT_EQ(ExactTextToReal(c.File), c.Value);
+        EXPECT_EQ(TextToReal(c.Display), c.Value);
     }
-    // The floats around every power of ten in the float range, either sign.
+    // The floats around every power of ten in the float range and around the smallest normal
+    // float, and floats spread over the whole range, either sign.
     std::vector<float> values;
-    for (int exponent = -45; exponent <= 38; ++exponent) {
-        float x = ExactTextToReal("1E" + std::to_string(exponent)).value();
-        for (int step = 0; step < 8; ++step) {
+    const auto around = [&values](float x, int steps) {
+        for (int step = 0; step < steps; ++step) {
             x = std::nextafter(x, 0.0f);
         }
-        for (int step = 0; step <= 16; ++step, x = std::nextafter(x, Infinity)) {
+        for (int step = 0; step <= 2 * steps; ++step, x = std::nextafter(x, Infinity)) {
             values.push_back(x);
             values.push_back(-x);
         }
+    };
+    for (int exponent = -45; exponent <= 38; ++exponent) {
+        around(ExactTextToReal("1E" + std::to_string(exponent)).value(), 8);
+    }
+    around(SmallestNormal, 100);
+    for (std::uint32_t bits = 7; bits < 0x7f800000u; bits += 32771u) {
+        const auto x = std::bit_cast<float>(bits);
+        values.push_back(x);
+        values.push_back(-x);
     }
     for (const float x : values) {
         const std::string file = FileRealText(x);
         SCOPED_TRACE(file);
+        ASSERT_LE(file.size(), 14u);
         const std::optional<float> read = ExactTextToReal(file);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(FileRealText(*read), file);
+        if (std::abs(x) >= SmallestNormal) {
+            EXPECT_GE(std::abs(*read), SmallestNormal)
+                << "a subnormal float, which the program flushes to zero";
+        }
     }
 }
 

@@ -4,14 +4,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <exception>
+#include <fstream>
+#include <optional>
 
 namespace quillon::test {
 namespace {
 
-enum ChildFailure { CouldNotBecomeNobody = 3, CouldNotLimitFileSize = 4, CouldNotReport = 5 };
+enum ChildFailure {
+    CouldNotBecomeNobody = 3,
+    CouldNotLimitFileSize = 4,
+    CouldNotReport = 5,
+    CouldNotLimitAddressSpace = 6,
+    Threw = 7,  // its report says what
+};
+
+// The bytes of address space the process has mapped: the first figure of /proc/self/statm, in
+// pages.
+std::optional<rlim_t> AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    if (!(statm >> pages)) {
+        return std::nullopt;
+    }
+    return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
 
 bool WriteAll(int fd, const std::string& text) {
     for (std::size_t done = 0; done < text.size();) {
@@ -42,8 +63,27 @@ bool WriteAll(int fd, const std::string& text) {
             _exit(CouldNotLimitFileSize);
         }
     }
+    if (limits.AddressSpaceRoom != RLIM_INFINITY) {
+        const std::optional<rlim_t> inUse = AddressSpaceInUse();
+        rlimit room{};
+        if (!inUse || getrlimit(RLIMIT_AS, &room) != 0) {
+            _exit(CouldNotLimitAddressSpace);
+        }
+        room.rlim_cur = std::min(*inUse + limits.AddressSpaceRoom, room.rlim_max);
+        if (setrlimit(RLIMIT_AS, &room) != 0) {
+            _exit(CouldNotLimitAddressSpace);
+        }
+    }
+    // An exception must not leave body: the child would go on with the rest of the tests.
+    std::string text;
+    try {
+        text = body();
+    } catch (const std::exception& thrown) {
+        _exit(WriteAll(report, std::string("the child threw ") + thrown.what()) ? Threw
+                                                                                : CouldNotReport);
+    }
     // A pipe has no file size: the limit does not cut the report.
-    _exit(WriteAll(report, body()) ? 0 : CouldNotReport);
+    _exit(WriteAll(report, text) ? 0 : CouldNotReport);
 }
 
 }  // namespace
@@ -81,11 +121,14 @@ std::string TextFromChild(const ChildLimits& limits, const std::function<std::st
     }
     switch (WEXITSTATUS(status)) {
         case 0:
+        case Threw:
             return text;
         case CouldNotBecomeNobody:
             return "could not become nobody";
         case CouldNotLimitFileSize:
             return "could not limit the file size";
+        case CouldNotLimitAddressSpace:
+            return "could not limit the address space";
         default:
             return "child could not report";
     }
