@@ -55,6 +55,7 @@ TEST(QtFileChooser, StaysOpenAndSaysWhyWhenTheFolderDoesNotExist) {
     // Each look schedules the next before acting, since an action may run a nested modal loop
     // (a timer never fires again while its own slot runs); the pending looks end with the test.
     QObject person;
+    int settling = 0;
     std::function<void()> look = [&] {
         QTimer::singleShot(10, &person, look);
         QWidget* modal = QApplication::activeModalWidget();
@@ -74,7 +75,13 @@ TEST(QtFileChooser, StaysOpenAndSaysWhyWhenTheFolderDoesNotExist) {
             return;  // the folder is still being read
         }
         if (seen.empty()) {
-            seen.push_back(ColumnsCut(*details));
+            // The sizes, types and dates come in from a thread after the names, and the columns
+            // widen on the next layout: the person reads them once they have settled.
+            const std::string cut = ColumnsCut(*details);
+            if (cut != "columns cut:" && ++settling < 300) {
+                return;
+            }
+            seen.push_back(cut);
         }
         auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(name, nullptr);
