@@ -49,6 +49,14 @@ void AddNodeSymbols(ui::Drawing& picture, int number, const model::NodeRecord& n
     }
 }
 
+std::size_t SymbolsAtMost(const model::NodeRecord& node, int dofCount) {
+    std::size_t symbols = 1 + (Restrained(node, dofCount) ? static_cast<std::size_t>(dofCount) : 0);
+    for (int k = 0; k < dofCount; ++k) {
+        symbols += node.ElasticConstant[static_cast<std::size_t>(k)] != 0 ? 1 : 0;
+    }
+    return symbols;
+}
+
 void AddGapRing(ui::Drawing& picture, const ui::Point& at) {
     picture.Symbols.push_back(
         {.At = at, .Kind = ui::SymbolKind::Gap, .Direction = {}, .Ink = GapInk});

@@ -4,41 +4,18 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <string_view>
 
-#include "geometry_file/section_judgement.h"
 #include "geometry_file/text_fields.h"
-#include "model/number_text.h"
 #include "model/record_checks.h"
-#include "preview/element_ends.h"
-#include "preview/element_groups.h"
-#include "preview/gap_list.h"
 #include "preview/group_legend.h"
 #include "preview/node_symbols.h"
 #include "preview/palette.h"
+#include "preview/problem_gaps.h"
 
 namespace quillon::preview {
 namespace {
 
-using geometry_file::RecordGap;
-using geometry_file::SectionJudgement;
-using model::IntegerText;
 using model::ProblemStore;
-
-// One flag per node or element, index 0 unused.
-using Flags = std::vector<char>;
-
-Flags FlagsFor(int count) {
-    return Flags(static_cast<std::size_t>(count) + 1, 0);
-}
-
-bool Flagged(const Flags& flags, int index) {
-    return flags[static_cast<std::size_t>(index)] != 0;
-}
-
-void Flag(Flags& flags, int index) {
-    flags[static_cast<std::size_t>(index)] = 1;
-}
 
 ui::Point PointOf(const model::NodeRecord& node, int dofCount) {
     return {node.Coordinate[0], node.Coordinate[1], dofCount == 3 ? node.Coordinate[2] : 0.0};
@@ -81,189 +58,107 @@ double TypicalLength(std::vector<double> barLengths, const std::vector<ui::Point
     return Distance(*low, *high) / std::sqrt(static_cast<double>(placed));
 }
 
-std::string OutOf(std::int64_t complete, int count, std::string_view what) {
-    return std::to_string(complete) + " of " + IntegerText(count) + " " + std::string(what);
+std::size_t Count(const Flags& flags) {
+    return static_cast<std::size_t>(std::count(flags.begin() + 1, flags.end(), 1));
 }
 
-std::string TopologySection(const ProblemStore& store, const SectionJudgement& judged) {
-    const model::GeneralData& general = store.General;
-    if (general.TopologyInput == 0) {
-        std::string text =
-            "Node&Topology section in error: " + OutOf(judged.CompleteTopology, general.NodeCount,
-                                                       "nodes have all their incident elements");
-        if (judged.ElementsWithBothEnds != std::max(general.ElementCount, 0)) {
-            text += ", " + OutOf(judged.ElementsWithBothEnds, general.ElementCount,
-                                 "elements have both end nodes");
-        }
-        return text;
+// Room for everything the drawing will hold, taken at once: a drawing of a million elements
+// grown by doubling spends more time on page faults than on drawing.
+void Reserve(ui::Drawing& picture, std::vector<double>& barLengths, const ProblemStore& store,
+             const ProblemGaps& found) {
+    const int dofCount = model::DofCount(store.General);
+    const std::size_t nodes = found.NoCoordinates.size() - 1;
+    std::size_t bars = 0;
+    for (std::size_t e = 1; e < found.Ends.size(); ++e) {
+        bars += found.Ends[e].Given() && !found.EndWithoutCoordinates[e] ? 1 : 0;
     }
-    return "Element&Topology section in error: " + OutOf(judged.CompleteTopology,
-                                                         store.General.ElementCount,
-                                                         "elements have both end nodes");
-}
-
-// The writer's verdicts, and the nodes and elements they found missing.
-struct Judged {
-    SectionJudgement Sections;
-    Flags NoCoordinates;
-    Flags WaysNotGiven;
-    Flags EndsNotGiven;
-};
-
-Judged Judge(const ProblemStore& store) {
-    Judged judged{.Sections = {},
-                  .NoCoordinates = FlagsFor(std::max(store.General.NodeCount, 0)),
-                  .WaysNotGiven = FlagsFor(std::max(store.General.NodeCount, 0)),
-                  .EndsNotGiven = FlagsFor(std::max(store.General.ElementCount, 0))};
-    judged.Sections = geometry_file::JudgeSections(store, [&judged](RecordGap gap, int i) {
-        switch (gap) {
-            case RecordGap::NodeWithoutCoordinates:
-                Flag(judged.NoCoordinates, i);
-                break;
-            case RecordGap::NodeWaysNotGiven:
-                Flag(judged.WaysNotGiven, i);
-                break;
-            case RecordGap::ElementWithoutEndNodes:
-                Flag(judged.EndsNotGiven, i);
-                break;
+    std::size_t symbols = Count(found.WaysNotGiven) + Count(found.EndWithoutCoordinates) +
+                          Count(found.InNoGroup) + Count(found.BeyondMaterials);  // rings
+    for (int n = 1; n <= static_cast<int>(nodes); ++n) {
+        if (!Flagged(found.NoCoordinates, n)) {
+            symbols += SymbolsAtMost(store.NodeTable[n], dofCount);
         }
-    });
-    return judged;
+    }
+    picture.Segments.reserve(bars);
+    barLengths.reserve(bars);
+    picture.Symbols.reserve(symbols);
+    picture.Labels.reserve(nodes - Count(found.NoCoordinates));
 }
 
 // Draws every node that has coordinates, ringed where its ways are not given; returns the place
 // of each node (index 0 unused).
 std::vector<ui::Point> DrawNodes(ui::Drawing& picture, const ProblemStore& store,
-                                 const Judged& judged) {
+                                 const ProblemGaps& found) {
     const int dofCount = model::DofCount(store.General);
-    std::vector<ui::Point> points(judged.NoCoordinates.size());
+    std::vector<ui::Point> points(found.NoCoordinates.size());
     for (int n = 1; n < static_cast<int>(points.size()); ++n) {
-        if (Flagged(judged.NoCoordinates, n)) {
+        if (Flagged(found.NoCoordinates, n)) {
             continue;
         }
         const ui::Point at = PointOf(store.NodeTable[n], dofCount);
         points[static_cast<std::size_t>(n)] = at;
         AddNodeSymbols(picture, n, store.NodeTable[n], dofCount, at);
-        if (Flagged(judged.WaysNotGiven, n)) {
+        if (Flagged(found.WaysNotGiven, n)) {
             AddGapRing(picture, at);
         }
     }
     return points;
 }
 
-// What the elements lack, found while their bars are drawn.
-struct ElementGaps {
-    Flags EndWithoutCoordinates;
-    Flags InNoGroup;
-    Flags BeyondMaterials;
-    bool AnyBarInNoGroup = false;
-    std::vector<double> BarLengths;
-};
-
 // Draws a bar for every element whose end nodes have places, in its group's colour or dashed
-// when no group covers it; rings what is missing where it can be placed.
-ElementGaps DrawElements(ui::Drawing& picture, const ProblemStore& store, const Judged& judged,
-                         const std::vector<ui::Point>& points) {
-    const int elements = std::max(store.General.ElementCount, 0);
-    const std::vector<EndNodes> ends = ElementEnds(store, judged.EndsNotGiven);
-    const std::vector<int> groups = FirstGroupOfElements(store);
-    ElementGaps gaps{.EndWithoutCoordinates = FlagsFor(elements),
-                     .InNoGroup = FlagsFor(elements),
-                     .BeyondMaterials = FlagsFor(elements),
-                     .AnyBarInNoGroup = false,
-                     .BarLengths = {}};
-    for (int e = 1; e <= elements; ++e) {
-        const int group = groups[static_cast<std::size_t>(e)];
-        if (group == 0) {
-            Flag(gaps.InNoGroup, e);
-        }
-        if (e > judged.Sections.LargestMaterialIndex) {
-            Flag(gaps.BeyondMaterials, e);
-        }
-        const EndNodes& end = ends[static_cast<std::size_t>(e)];
+// when no group covers it; rings what is missing where it can be placed. True when a bar is
+// drawn dashed.
+bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const ProblemGaps& found,
+                  const std::vector<ui::Point>& points) {
+    bool anyBarInNoGroup = false;
+    for (int e = 1; e < static_cast<int>(found.Ends.size()); ++e) {
+        const EndNodes& end = found.Ends[static_cast<std::size_t>(e)];
         if (!end.Given()) {
             continue;  // the judgement lists it
         }
         const ui::Point& from = points[static_cast<std::size_t>(end.Left)];
         const ui::Point& to = points[static_cast<std::size_t>(end.Right)];
-        const bool fromPlaced = !Flagged(judged.NoCoordinates, end.Left);
-        const bool toPlaced = !Flagged(judged.NoCoordinates, end.Right);
-        if (!fromPlaced || !toPlaced) {
+        if (Flagged(found.EndWithoutCoordinates, e)) {
             // Marked at the end that has a place, if any.
-            Flag(gaps.EndWithoutCoordinates, e);
-            if (fromPlaced || toPlaced) {
+            const bool fromPlaced = !Flagged(found.NoCoordinates, end.Left);
+            if (fromPlaced || !Flagged(found.NoCoordinates, end.Right)) {
                 AddGapRing(picture, fromPlaced ? from : to);
             }
             continue;
         }
-        gaps.AnyBarInNoGroup = gaps.AnyBarInNoGroup || group == 0;
+        const int group = found.Groups[static_cast<std::size_t>(e)];
+        anyBarInNoGroup = anyBarInNoGroup || group == 0;
         picture.Segments.push_back(
             {.From = from,
              .To = to,
              .Ink = group == 0 ? NoGroupInk : GroupColour(group),
              .Style = group == 0 ? ui::LineStyle::Dashed : ui::LineStyle::Solid,
              .Width = 2});
-        gaps.BarLengths.push_back(Distance(from, to));
-        if (Flagged(gaps.InNoGroup, e) || Flagged(gaps.BeyondMaterials, e)) {
+        barLengths.push_back(Distance(from, to));
+        if (Flagged(found.InNoGroup, e) || Flagged(found.BeyondMaterials, e)) {
             AddGapRing(picture, Midpoint(from, to));
         }
     }
-    return gaps;
-}
-
-// The lines the load passed over, then each section's records, then the section itself when the
-// error block would list it.
-std::vector<Gap> ListGaps(const ProblemStore& store, const Judged& judged,
-                          const ElementGaps& elements,
-                          std::span<const geometry_file::PassedOverLine> passedOver) {
-    const model::GeneralData& general = store.General;
-    const SectionJudgement& sections = judged.Sections;
-    GapList gaps;
-    gaps.AddPassedOverLines(passedOver);
-    gaps.AddRecords(GapKind::NodeWithoutCoordinates, judged.NoCoordinates);
-    if (sections.Errors.Coordinates) {
-        gaps.AddSection("Node&Coordinates section in error: " +
-                        OutOf(sections.CompleteCoordinates, general.NodeCount,
-                              "nodes have complete coordinates"));
-    }
-    gaps.AddRecords(GapKind::NodeWaysNotGiven, judged.WaysNotGiven);
-    gaps.AddRecords(GapKind::ElementWithoutEndNodes, judged.EndsNotGiven);
-    gaps.AddRecords(GapKind::ElementNodeWithoutCoordinates, elements.EndWithoutCoordinates);
-    if (sections.Errors.NodeTopology || sections.Errors.ElementTopology) {
-        gaps.AddSection(TopologySection(store, sections));
-    }
-    gaps.AddRecords(GapKind::ElementInNoGroup, elements.InNoGroup);
-    if (sections.Errors.ElementData) {
-        gaps.AddSection("Element_Data section in error: the element groups add up to " +
-                        std::to_string(sections.ElementsInGroups) +
-                        (sections.ElementsInGroups == 1 ? " element, not " : " elements, not ") +
-                        IntegerText(general.ElementCount));
-    }
-    gaps.AddRecords(GapKind::ElementBeyondMaterials, elements.BeyondMaterials);
-    if (sections.Errors.Materials) {
-        gaps.AddSection("Materials section in error: the largest maximum element index is " +
-                        IntegerText(sections.LargestMaterialIndex) + ", not " +
-                        IntegerText(general.ElementCount));
-    }
-    return gaps.Take();
+    return anyBarInNoGroup;
 }
 
 }  // namespace
 
 Preview BuildPreview(const ProblemStore& store,
                      std::span<const geometry_file::PassedOverLine> passedOver) {
-    const Judged judged = Judge(store);
+    const ProblemGaps found = FindGaps(store);
     Preview preview;
     ui::Drawing& picture = preview.Picture;
     picture.ThreeDimensional = model::DofCount(store.General) == 3;
-    const std::vector<ui::Point> points = DrawNodes(picture, store, judged);
-    ElementGaps elements = DrawElements(picture, store, judged, points);
-    picture.Legend = GroupLegend(store, elements.AnyBarInNoGroup);
+    std::vector<double> barLengths;
+    Reserve(picture, barLengths, store, found);
+    const std::vector<ui::Point> points = DrawNodes(picture, store, found);
+    const bool anyBarInNoGroup = DrawElements(picture, barLengths, found, points);
+    picture.Legend = GroupLegend(store, anyBarInNoGroup);
     const std::string lengthUnit(geometry_file::TrimmedText(store.Units.Length));
     picture.CornerNote = lengthUnit.empty() ? "Length unit not given" : "Lengths in " + lengthUnit;
-    picture.DetailLength =
-        TypicalLength(std::move(elements.BarLengths), points, judged.NoCoordinates);
-    preview.Gaps = ListGaps(store, judged, elements, passedOver);
+    picture.DetailLength = TypicalLength(std::move(barLengths), points, found.NoCoordinates);
+    preview.Gaps = GapsListed(store, found, passedOver);
     return preview;
 }
 

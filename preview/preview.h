@@ -44,4 +44,9 @@ struct Preview {
 Preview BuildPreview(const model::ProblemStore& store,
                      std::span<const geometry_file::PassedOverLine> passedOver = {});
 
+// The gaps BuildPreview lists, in the same order, without drawing anything: for a problem too
+// large to be worth a picture.
+std::vector<Gap> ListGaps(const model::ProblemStore& store,
+                          std::span<const geometry_file::PassedOverLine> passedOver = {});
+
 }  // namespace quillon::preview

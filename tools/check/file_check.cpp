@@ -63,7 +63,7 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     // not checked, and the next file is.
     std::vector<preview::Gap> gaps;
     try {
-        gaps = preview::BuildPreview(loaded->Store).Gaps;
+        gaps = preview::ListGaps(loaded->Store);
     } catch (const std::bad_alloc&) {
         return NotLoaded(out, name, "cannot be checked: " + OutOfMemory);
     }

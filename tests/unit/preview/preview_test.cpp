@@ -381,5 +381,11 @@ TEST(BuildPreview, GroupsKeepTheColourOfTheFirstRowNamingThemAndTheLegendStaysSh
     EXPECT_EQ(picture.CornerNote, "Length unit not given");
 }
 
+TEST(ListGaps, ListsWhatThePreviewListsForTheBridges) {
+    for (const ProblemStore& store : {Bridge(), IncompleteBridge(), IncidentBridge()}) {
+        EXPECT_EQ(ListGaps(store), BuildPreview(store).Gaps);
+    }
+}
+
 }  // namespace
 }  // namespace quillon::preview
