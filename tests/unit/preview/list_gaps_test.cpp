@@ -34,25 +34,31 @@ TEST(ListGaps, ListsWhatThePreviewListsOnCompleteAndRandomProblems) {
     }
 }
 
-// A generated problem of some thousand elements with a gap of every kind the tables can have,
-// by both topology inputs.
+// A generated problem of some thousand elements with a gap of every kind the tables can have.
+model::ProblemStore GeneratedWithGaps(bench::TopologyInput topology) {
+    model::ProblemStore store = bench::GeneratedProblem(2000, topology);
+    store.NodeTable[7].Coordinate[1] = model::NotGiven;
+    store.NodeTable[8].Coordinate[0] = model::NotGiven;
+    store.NodeTable[1500].Coordinate[2] = model::NotGiven;
+    if (topology == bench::TopologyInput::IncidentElements) {
+        store.NodeTable.Ways(40)[0].LeftElement = store.General.ElementCount + 5;
+    } else {
+        store.ElementTable[30].RightNode = 0;
+    }
+    store.ElementTable[1].GroupTo = 1;  // the first group stops short
+    for (model::MaterialRecord& material : store.MaterialTable) {
+        material.MaxElementIndex =
+            std::min(material.MaxElementIndex, store.General.ElementCount - 3);
+    }
+    return store;
+}
+
+constexpr bench::TopologyInput BothInputs[] = {bench::TopologyInput::IncidentElements,
+                                               bench::TopologyInput::EndNodes};
+
 TEST(ListGaps, ListsWhatThePreviewListsOnAGeneratedProblemWithGaps) {
-    for (const bench::TopologyInput topology :
-         {bench::TopologyInput::IncidentElements, bench::TopologyInput::EndNodes}) {
-        model::ProblemStore store = bench::GeneratedProblem(2000, topology);
-        store.NodeTable[7].Coordinate[1] = model::NotGiven;
-        store.NodeTable[8].Coordinate[0] = model::NotGiven;
-        store.NodeTable[1500].Coordinate[2] = model::NotGiven;
-        if (topology == bench::TopologyInput::IncidentElements) {
-            store.NodeTable.Ways(40)[0].LeftElement = store.General.ElementCount + 5;
-        } else {
-            store.ElementTable[30].RightNode = 0;
-        }
-        store.ElementTable[1].GroupTo = 1;  // the first group stops short
-        for (model::MaterialRecord& material : store.MaterialTable) {
-            material.MaxElementIndex =
-                std::min(material.MaxElementIndex, store.General.ElementCount - 3);
-        }
+    for (const bench::TopologyInput topology : BothInputs) {
+        const model::ProblemStore store = GeneratedWithGaps(topology);
         const std::vector<Gap> gaps = ListGaps(store);
         std::set<GapKind> kinds;
         for (const Gap& gap : gaps) {
@@ -62,6 +68,18 @@ TEST(ListGaps, ListsWhatThePreviewListsOnAGeneratedProblemWithGaps) {
         const bool byWays = topology == bench::TopologyInput::IncidentElements;
         EXPECT_EQ(kinds.size(), byWays ? 7u : 6u);
         EXPECT_EQ(gaps, BuildPreview(store).Gaps);
+    }
+}
+
+// Room taken once for what is drawn, not grown by doubling: exactly the bars and the labels,
+// and no more symbols than the nodes' and the rings' bound.
+TEST(BuildPreview, TakesRoomForItsBarsLabelsAndSymbolsAtOnce) {
+    for (const bench::TopologyInput topology : BothInputs) {
+        const ui::Drawing picture = BuildPreview(GeneratedWithGaps(topology)).Picture;
+        EXPECT_EQ(picture.Segments.capacity(), picture.Segments.size());
+        EXPECT_EQ(picture.Labels.capacity(), picture.Labels.size());
+        EXPECT_GE(picture.Symbols.capacity(), picture.Symbols.size());
+        EXPECT_LT(picture.Symbols.capacity(), picture.Symbols.size() + 100);
     }
 }
 
