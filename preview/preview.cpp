@@ -146,7 +146,7 @@ bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const P
 
 Preview BuildPreview(const ProblemStore& store,
                      std::span<const geometry_file::PassedOverLine> passedOver) {
-    const ProblemGaps found = FindGaps(store);
+    const ProblemGaps found = FindGaps(store, Keep::FlagsAndPlaces);
     Preview preview;
     ui::Drawing& picture = preview.Picture;
     picture.ThreeDimensional = model::DofCount(store.General) == 3;

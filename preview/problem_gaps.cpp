@@ -46,11 +46,9 @@ std::string TopologySection(const ProblemStore& store, const SectionJudgement& j
                                                          "elements have both end nodes");
 }
 
-// What the elements lack beyond their end nodes: an end without coordinates, no group, past
-// the materials.
-void FlagElements(const ProblemStore& store, ProblemGaps& found) {
+// Elements in no group, and past the materials.
+void FlagGroupsAndMaterials(const ProblemStore& store, ProblemGaps& found) {
     const int elements = std::max(store.General.ElementCount, 0);
-    found.EndWithoutCoordinates = FlagsFor(elements);
     found.InNoGroup = FlagsFor(elements);
     found.BeyondMaterials = FlagsFor(elements);
     for (int e = 1; e <= elements; ++e) {
@@ -60,6 +58,13 @@ void FlagElements(const ProblemStore& store, ProblemGaps& found) {
         if (e > found.Sections.LargestMaterialIndex) {
             Flag(found.BeyondMaterials, e);
         }
+    }
+}
+
+// Elements with both end nodes, one of them without coordinates.
+void FlagEndsWithoutCoordinates(ProblemGaps& found) {
+    found.EndWithoutCoordinates = FlagsFor(static_cast<int>(found.Ends.size()) - 1);
+    for (int e = 1; e < static_cast<int>(found.Ends.size()); ++e) {
         const EndNodes& end = found.Ends[static_cast<std::size_t>(e)];
         if (end.Given() &&
             (Flagged(found.NoCoordinates, end.Left) || Flagged(found.NoCoordinates, end.Right))) {
@@ -70,7 +75,7 @@ void FlagElements(const ProblemStore& store, ProblemGaps& found) {
 
 }  // namespace
 
-ProblemGaps FindGaps(const ProblemStore& store) {
+ProblemGaps FindGaps(const ProblemStore& store, Keep keep) {
     const int nodes = std::max(store.General.NodeCount, 0);
     ProblemGaps found{.Sections = {},
                       .NoCoordinates = FlagsFor(nodes),
@@ -94,9 +99,17 @@ ProblemGaps FindGaps(const ProblemStore& store) {
                 break;
         }
     });
-    found.Ends = ElementEnds(store, found.EndsNotGiven);
+    // One element table at a time, so that listing alone never holds both.
     found.Groups = FirstGroupOfElements(store);
-    FlagElements(store, found);
+    FlagGroupsAndMaterials(store, found);
+    if (keep == Keep::Flags) {
+        std::vector<int>().swap(found.Groups);
+    }
+    found.Ends = ElementEnds(store, found.EndsNotGiven);
+    FlagEndsWithoutCoordinates(found);
+    if (keep == Keep::Flags) {
+        std::vector<EndNodes>().swap(found.Ends);
+    }
     return found;
 }
 
@@ -136,7 +149,7 @@ std::vector<Gap> GapsListed(const ProblemStore& store, const ProblemGaps& found,
 
 std::vector<Gap> ListGaps(const ProblemStore& store,
                           std::span<const geometry_file::PassedOverLine> passedOver) {
-    return GapsListed(store, FindGaps(store), passedOver);
+    return GapsListed(store, FindGaps(store, Keep::Flags), passedOver);
 }
 
 }  // namespace quillon::preview

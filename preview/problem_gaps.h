@@ -26,6 +26,7 @@ struct ProblemGaps {
     Flags NoCoordinates;
     Flags WaysNotGiven;
     Flags EndsNotGiven;
+    // Kept only for the drawing (Keep::FlagsAndPlaces).
     std::vector<EndNodes> Ends;  // none where EndsNotGiven
     std::vector<int> Groups;     // the first group of each element, 0 for none
     Flags EndWithoutCoordinates;
@@ -33,7 +34,11 @@ struct ProblemGaps {
     Flags BeyondMaterials;
 };
 
-ProblemGaps FindGaps(const model::ProblemStore& store);
+// What FindGaps keeps besides the flags: also the ends and groups the drawing places the bars by,
+// or not, so that the gaps are listed holding no more at once than they need.
+enum class Keep { Flags, FlagsAndPlaces };
+
+ProblemGaps FindGaps(const model::ProblemStore& store, Keep keep);
 
 // The lines the load passed over, then each section's records, then the section itself when the
 // error block would list it.
