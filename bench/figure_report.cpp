@@ -22,6 +22,8 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"Create", {1.5, 0}},
         {"Load", {1.5, 0}},
         {"PeakMemory", {1.2, 0}},
+        {"Check", {1.5, 0}},
+        {"CheckMemory", {1.2, 0}},
         {"NodeCountKeystroke", {1.5, 0}},
         {"TitleKeystrokeAfterLoadIncident1e5", {0, 1e-3}},
         {"TitleKeystrokeAfterLoadEndNodes1e5", {0, 1e-3}},

@@ -225,26 +225,8 @@ void LoadFloor(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Problem().Bytes.size()));
 }
 
-// Runs a fresh copy of this program as the child, so that nothing this process holds counts.
 void PeakMemory(benchmark::State& state) {
-    const fs::path program = fs::read_symlink("/proc/self/exe");
-    std::string command;
-    for (const std::string_view part : {std::string_view(program.native()), PeakMemoryChildArgument,
-                                        std::string_view(Problem().File.native())}) {
-        command.append(command.empty() ? "'" : " '").append(part).append("'");
-    }
-    double peak = 0;
-    double tables = 0;
-    for (auto _ : state) {
-        FILE* child = popen(command.c_str(), "r");
-        const bool reported =
-            child != nullptr && std::fscanf(child, "%lf %lf", &peak, &tables) == 2;
-        if (child == nullptr || pclose(child) != 0 || !reported) {
-            state.SkipWithError("the child did not report its memory");
-        }
-    }
-    state.counters["peak_bytes"] = peak;
-    state.counters["table_bytes"] = tables;
+    MeasureChildMemory(state, PeakMemoryChildArgument);
 }
 
 // A figure's time is the wall clock: writing and reading wait for the file system. LOAD times
@@ -271,6 +253,32 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+const fs::path& FigureProblemFile() {
+    return Problem().File;
+}
+
+// Runs a fresh copy of this program as the child, so that nothing this process holds counts.
+void MeasureChildMemory(benchmark::State& state, std::string_view childArgument) {
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    std::string command;
+    for (const std::string_view part : {std::string_view(program.native()), childArgument,
+                                        std::string_view(Problem().File.native())}) {
+        command.append(command.empty() ? "'" : " '").append(part).append("'");
+    }
+    double peak = 0;
+    double tables = 0;
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        const bool reported =
+            child != nullptr && std::fscanf(child, "%lf %lf", &peak, &tables) == 2;
+        if (child == nullptr || pclose(child) != 0 || !reported) {
+            state.SkipWithError("the child did not report its memory");
+        }
+    }
+    state.counters["peak_bytes"] = peak;
+    state.counters["table_bytes"] = tables;
+}
 
 int PeakMemoryChild(const char* file) {
     HeadlessSession session;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "bench/check_figures.h"
 #include "bench/figure_report.h"
 #include "bench/file_figures.h"
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     using namespace quillon::bench;
     if (argc == 3 && argv[1] == PeakMemoryChildArgument) {
         return PeakMemoryChild(argv[2]);
+    }
+    if (argc == 3 && argv[1] == CheckMemoryChildArgument) {
+        return CheckMemoryChild(argv[2]);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
