@@ -10,12 +10,24 @@ cd "$(dirname "$0")"
 tools/install-dependencies.sh
 
 jobs=$(nproc)
+# The suites run with a home folder of their own that must stay empty: no test depends on the
+# machine's home folder, and nothing the tests run keeps settings there. Caches are the system's
+# business and go elsewhere.
+home=$(mktemp -d)
+cache=$(mktemp -d)
+trap 'rm -rf "$home" "$cache"' EXIT
 run_suite() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
     cmake --build "$dir"
-    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$cache" \
+        ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    if [ -n "$(find "$home" -mindepth 1 -print -quit)" ]; then
+        echo "The tests wrote under the home folder:" >&2
+        find "$home" -mindepth 1 >&2
+        exit 1
+    fi
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug -DQUILLON_BENCH=ON
