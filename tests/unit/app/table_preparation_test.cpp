@@ -230,6 +230,12 @@ TEST(PreparationBytes, CountsWhatAPreparationWouldAllocateAndNothingForKeptRecor
     EXPECT_GE(PreparationBytes(store), ways);
     EXPECT_LE(PreparationBytes(store), ways + ways / 4);
 
+    // The same nodes with a raised maximum: no record is new, but every node's ways are laid
+    // anew, 500 wide, in both tables.
+    ProblemStore wider = Prepared(200'000, 2, Incident, 3);
+    wider.General.MaxIncidentElements = 1000;
+    EXPECT_EQ(PreparationBytes(wider), ways);
+
     // Records kept out of sight need no memory to come back.
     store.General.NodeCount = 2;
     store.General.MaxIncidentElements = 2;
