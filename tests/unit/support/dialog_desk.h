@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,8 +20,10 @@ class Person final : public ui::scripted::ScriptedUser {
     std::function<void(ui::Dialog&)> Steps;
     std::vector<std::string> Messages;
     ui::MessageAnswer PromptAnswer = ui::MessageAnswer::No;
+    int DialogsShown = 0;
 
     void Act(ui::Dialog& dialog) override {
+        ++DialogsShown;
         Steps(dialog);
         if (!dialog.UserClick(1)) {
             throw std::logic_error("DONE cannot be pressed");
@@ -47,10 +51,13 @@ class DialogDesk {
     std::string language_ = "English";
     ui::InterfaceImages images_;
 
-    // Opens the dialog with `open`; the person does the steps, then presses DONE.
+    // Opens the dialog with `open`; the person does the steps, then presses DONE. Fails when the
+    // dialog was never shown, as the checks among the steps would then pass unseen.
     void Run(void (*open)(const DialogContext&), std::function<void(ui::Dialog&)> steps) {
         person_.Steps = std::move(steps);
+        person_.DialogsShown = 0;
         open(DialogContext{store_, language_, toolkit_, messages_, images_});
+        EXPECT_GE(person_.DialogsShown, 1) << "the dialog was never shown, so no step ran";
     }
     std::string Text(const ui::Dialog& dialog, int control, int selector = ui::DEFAULT) const {
         return toolkit_.GetText(dialog, control, selector);

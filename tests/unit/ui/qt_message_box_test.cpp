@@ -17,14 +17,24 @@
 namespace quillon::ui::qt {
 namespace {
 
-// Runs `look` on the box once it is shown, then lets `answer` close it.
-void WhenShown(std::function<void(QMessageBox&)> look, std::function<void(QMessageBox&)> answer) {
-    QTimer::singleShot(0, [look, answer] {
+// Runs `show`, which shows a box: once it is shown, `look` checks it, then `answer` closes it.
+// Fails when `show` returned without the box being looked at, as `look` would pass unseen; the
+// timer goes with this call, so it never fires in a later one.
+void WhenShown(const std::function<void(QMessageBox&)>& look,
+               const std::function<void(QMessageBox&)>& answer, const std::function<void()>& show) {
+    bool looked = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
+        looked = true;
         look(*box);
         answer(*box);
     });
+    timer.start(0);
+    show();
+    EXPECT_TRUE(looked) << "no box was shown to look at";
 }
 
 TEST(QtMessageBox, ALongPathWrapsInsideTheBoxAndKeepsItsText) {
@@ -42,8 +52,8 @@ TEST(QtMessageBox, ALongPathWrapsInsideTheBoxAndKeepsItsText) {
             EXPECT_LE(label->geometry().right(), box.width());
             EXPECT_GE(label->height(), 5 * metrics.lineSpacing());
         },
-        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
-    QtMessageBox().Show("Create Message", text, MessageKind::Information);
+        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); },
+        [&text] { QtMessageBox().Show("Create Message", text, MessageKind::Information); });
 }
 
 TEST(QtMessageBox, AVeryLongTextKeepsTheBoxAndItsButtonOnTheScreen) {
@@ -61,8 +71,8 @@ TEST(QtMessageBox, AVeryLongTextKeepsTheBoxAndItsButtonOnTheScreen) {
             EXPECT_LE(box.height(), screen.height());
             EXPECT_LE(box.button(QMessageBox::Ok)->geometry().bottom(), box.height());
         },
-        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
-    QtMessageBox().Show("Elements Message", text, MessageKind::Error);
+        [](QMessageBox& box) { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); },
+        [&text] { QtMessageBox().Show("Elements Message", text, MessageKind::Error); });
 }
 
 // Escape, and Enter pressed where the box puts the focus, give the answer that loses nothing,
@@ -78,15 +88,19 @@ TEST(QtMessageBox, EscapeAndEnterGiveTheAnswerThatLosesNothing) {
                     EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(safe));
                     EXPECT_EQ(box.focusWidget(), static_cast<QWidget*>(box.button(safe)));
                 },
-                [key](QMessageBox& box) { QTest::keyClick(box.focusWidget(), key); });
-            EXPECT_EQ(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose) << key;
+                [key](QMessageBox& box) { QTest::keyClick(box.focusWidget(), key); },
+                [onClose, key] {
+                    EXPECT_EQ(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose) << key;
+                });
         }
         WhenShown([](QMessageBox&) {},
                   [other](QMessageBox& box) {
                       box.button(other)->setFocus();
                       QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+                  },
+                  [onClose] {
+                      EXPECT_NE(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose);
                   });
-        EXPECT_NE(QtMessageBox().Ask("Main Message", "Quit?", onClose), onClose);
     }
 }
 
