@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
 namespace quillon::app {
 namespace {
 
@@ -28,9 +35,26 @@ TEST(AvailableMemory, ReadsTheFiguresTheSystemReports) {
     EXPECT_EQ(RoomUnderAddressSpaceLimit(1ull << 30, status), 768ull << 20);
     EXPECT_EQ(RoomUnderAddressSpaceLimit(256ull << 20, status), 0u);  // all of it in use
     EXPECT_EQ(RoomUnderAddressSpaceLimit(1ull << 30, "Name:\tquillon\n"), 1ull << 30);
+}
 
-    // Whatever this machine has, it has some memory and says so.
-    EXPECT_GT(AvailableMemory(), 0u);
+std::optional<std::uint64_t> MemAvailableNow() {
+    std::ifstream file("/proc/meminfo");
+    const std::string meminfo{std::istreambuf_iterator<char>(file),
+                              std::istreambuf_iterator<char>()};
+    return MemAvailableOf(meminfo);
+}
+
+// What the machine says it has free bounds the answer (a control group or an address-space limit
+// may leave less); with nothing read, the answer would be the largest value. The figure moves
+// between reads, so it is read before and after, with room for the machine's other work.
+TEST(AvailableMemory, IsAtMostWhatTheMachineReportsFree) {
+    const std::optional<std::uint64_t> before = MemAvailableNow();
+    const std::uint64_t available = AvailableMemory();
+    const std::optional<std::uint64_t> after = MemAvailableNow();
+    ASSERT_TRUE(before && after) << "/proc/meminfo gives no MemAvailable figure";
+    const std::uint64_t most = std::max(*before, *after);
+    EXPECT_GT(available, 0u);
+    EXPECT_LE(available, most + most / 4);
 }
 
 TEST(AvailableMemory, TablesFitWhileSomeRoomIsLeft) {
