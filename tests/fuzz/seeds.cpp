@@ -1,24 +1,17 @@
-// Writes the generated seeds of the fuzz targets under the folder it is given: Geometry Files of
-// a few generated problems and of counts at and far beyond the reader target's limits in reader/
-// (for the reader and the free-format read), and the bits of floats at the edges of the number
-// texts in number_text/.
+#include "seeds.h"
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "checks.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
 
+namespace quillon::fuzz {
+
 namespace {
 
-using namespace quillon;
 using model::ElementRecord;
 using model::MaterialRecord;
 using model::NodeRecord;
@@ -91,14 +84,9 @@ model::ProblemStore Chain(const Shape& shape) {
     return store;
 }
 
-void Write(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::ptrdiff_t>(bytes.size()));
-}
-
-void WriteFloats(const std::filesystem::path& path, const std::vector<float>& values) {
-    Write(path, std::string_view(reinterpret_cast<const char*>(values.data()),
-                                 values.size() * sizeof(float)));
+// The bytes of the floats, as the number-text target takes them.
+std::string FloatBytes(const std::vector<float>& values) {
+    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(float));
 }
 
 // What follows the restraint lines in a file of no elastic supports, up to its coordinates.
@@ -110,8 +98,8 @@ constexpr std::string_view UpToCoordinates =
 // the fuzzers' timeout. A few lines of every later section follow, on the last nodes and
 // elements.
 std::string RangesOverEveryNode() {
-    const std::string nodes = std::to_string(fuzz::ReaderNodeLimit);
-    const std::string elements = std::to_string(fuzz::ReaderElementLimit);
+    const std::string nodes = std::to_string(ReaderNodeLimit);
+    const std::string elements = std::to_string(ReaderElementLimit);
     std::string text = "Ranges over every node\n" + nodes + " " + elements + " 2 1 0 0\n";
     for (int line = 0; line < 2000; ++line) {
         text += "1 " + nodes + (line % 2 == 0 ? " 1 1\n" : " 0 0\n");
@@ -145,45 +133,42 @@ std::vector<float> Around(float x) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder / "reader");
-    std::filesystem::create_directories(folder / "number_text");
-
+std::vector<Seed> ReaderSeeds() {
     using geometry_file::Language;
-    using Limits = std::numeric_limits<float>;
     const Shape shapes[] = {
         {4, 2, false, true, Language::English}, {6, 3, true, true, Language::Romanian},
         {8, 2, true, false, Language::English}, {5, 3, false, false, Language::Romanian},
         {60, 3, true, true, Language::English},
     };
-    int n = 0;
+    std::vector<Seed> seeds;
     for (const Shape& shape : shapes) {
         model::ProblemStore store = Chain(shape);
         const geometry_file::SectionErrors errors = geometry_file::ValidateSections(store);
-        Write(folder / "reader" / ("chain" + std::to_string(++n) + ".dat"),
-              geometry_file::GeometryFileText(store, errors, shape.Language, {}));
+        seeds.push_back({"chain" + std::to_string(seeds.size() + 1) + ".dat",
+                         geometry_file::GeometryFileText(store, errors, shape.Language, {})});
     }
+    seeds.push_back({"ranges_over_every_node.dat", RangesOverEveryNode()});
+    seeds.push_back({"largest_counts.dat", HugeCounts("2147483647 2147483647 3 1 2147483647 0")});
+    seeds.push_back({"many_ways.dat", HugeCounts("10000000 10000000 3 0 1000 0")});
+    return seeds;
+}
 
-    Write(folder / "reader" / "ranges_over_every_node.dat", RangesOverEveryNode());
-    Write(folder / "reader" / "largest_counts.dat",
-          HugeCounts("2147483647 2147483647 3 1 2147483647 0"));
-    Write(folder / "reader" / "many_ways.dat", HugeCounts("10000000 10000000 3 0 1000 0"));
-
+std::vector<Seed> NumberTextSeeds() {
+    using Limits = std::numeric_limits<float>;
+    std::vector<Seed> seeds;
     // The floats around each power of ten, where the rounding to seven digits carries into the
     // next decade and the texts switch between the fixed and exponent forms, and around the
     // smallest normal float, whose seven digits fall below it.
     for (int exponent = -45; exponent <= 38; ++exponent) {
-        WriteFloats(folder / "number_text" / ("power" + std::to_string(exponent)),
-                    Around(model::ExactTextToReal("1E" + std::to_string(exponent)).value()));
+        seeds.push_back(
+            {"power" + std::to_string(exponent),
+             FloatBytes(Around(model::ExactTextToReal("1E" + std::to_string(exponent)).value()))});
     }
-    WriteFloats(folder / "number_text" / "smallest_normal", Around(Limits::min()));
+    seeds.push_back({"smallest_normal", FloatBytes(Around(Limits::min()))});
     // The ends of the float range and the value that stands for a coordinate not given.
-    WriteFloats(folder / "number_text" / "ends", {Limits::max(), -Limits::max(), Limits::min(),
-                                                  Limits::denorm_min(), -0.0f, model::NotGiven});
-    return 0;
+    seeds.push_back({"ends", FloatBytes({Limits::max(), -Limits::max(), Limits::min(),
+                                         Limits::denorm_min(), -0.0f, model::NotGiven})});
+    return seeds;
 }
+
+}  // namespace quillon::fuzz
