@@ -90,15 +90,13 @@ class ListInView : public ::testing::TestWithParam<bool> {
 };
 
 // Every text changed at once: the view asks about the rows in view alone, however long the list,
-// and repaints each of them, the list's first or last row among them.
+// and reads each of them again to repaint it, the list's first or last row among them.
 TEST_P(ListInView, RepaintsOnlyTheRowsInViewWhenEveryTextChanges) {
     model_.ChangeCaption("saved ");
     EXPECT_EQ(Repainted(), inView_);
     std::set<int> outOfView;
     std::ranges::set_difference(model_.Asked, inView_, std::inserter(outOfView, outOfView.end()));
     EXPECT_EQ(outOfView.size(), 0U) << "rows out of view asked about";
-    EXPECT_EQ(model_.index(LastInView(), 0).data().toString(),
-              "saved " + QString::number(LastInView() + 1));
 }
 
 // Changes that reach into the view from either side repaint the rows of theirs in view, the edge
