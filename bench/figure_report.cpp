@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -11,11 +12,13 @@ namespace {
 
 constexpr std::string_view FigurePrefix = "Figure/";
 
-// The goal of each figure: the largest ratio to its floor (or of peak to table bytes), or, for a
-// figure without a floor, the longest time. A figure without an entry is printed with "-".
+// The goal of each figure: the largest ratio to its floor (or of peak to table bytes), the
+// longest time, or the longest time over its floor, for work whose floor alone may take longer
+// than the goal allows for what comes on top. A figure without an entry is printed with "-".
 struct Goal {
     double Ratio = 0;
     double Seconds = 0;
+    double OverFloor = 0;
 };
 const std::map<std::string, Goal, std::less<>>& Goals() {
     static const std::map<std::string, Goal, std::less<>> goals = {
@@ -33,6 +36,10 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"OpenTopology/Qt/1M", {0, 0.1}},
         {"CoordinatesAdd/Qt/1M", {0, 5e-3}},
         {"TopologyAdd/Qt/1M", {0, 5e-3}},
+        // What the lists cost on top of the SAVE itself.
+        {"SaveQtCoordinates/1M", {0, 0, 5e-3}},
+        {"SaveQtEndNodes/1M", {0, 0, 5e-3}},
+        {"SaveQtTopology/1M", {0, 0, 5e-3}},
         {"RestraintsAdds10k/1M", {0, 0.05}},
         {"ViewFirstPage/1M", {0, 1}},
         {"ViewMemory/1M", {2, 0}},
@@ -143,13 +150,24 @@ void FigureReporter::PrintFigures(std::ostream& out) const {
             out << ", goal -\n";
             continue;
         }
-        const bool byRatio = goal->second.Ratio > 0;
-        const bool met =
-            byRatio ? ratio >= 0 && ratio <= goal->second.Ratio
-                    : figure.QuillonSeconds >= 0 && figure.QuillonSeconds <= goal->second.Seconds;
-        out << ", goal at most "
-            << (byRatio ? Ratio(goal->second.Ratio) : Seconds(goal->second.Seconds))
-            << (met ? " (met)" : " (NOT met)") << "\n";
+        const Goal& most = goal->second;
+        bool met = false;
+        out << ", goal at most ";
+        if (most.Ratio > 0) {
+            met = ratio >= 0 && ratio <= most.Ratio;
+            out << Ratio(most.Ratio);
+        } else if (most.OverFloor > 0) {
+            const double over = figure.QuillonSeconds - figure.FloorSeconds;
+            met = ratio >= 0 && over <= most.OverFloor;
+            out << Seconds(most.OverFloor) << " over the floor";
+            if (ratio >= 0) {
+                out << " (" << (over < 0 ? "-" : "") << Seconds(std::abs(over)) << ")";
+            }
+        } else {
+            met = figure.QuillonSeconds >= 0 && figure.QuillonSeconds <= most.Seconds;
+            out << Seconds(most.Seconds);
+        }
+        out << (met ? " (met)" : " (NOT met)") << "\n";
     }
 }
 

@@ -1,6 +1,7 @@
 // The list dialogs on large problems, headless and on Qt offscreen: opening the coordinates and
-// topology dialogs until they show, one ADD with its repaint, ten thousand restraints ADDs, and
-// the text viewer on the file of a million-node problem until its first page shows.
+// topology dialogs until they show, one ADD with its repaint, a SAVE of every item with its
+// repaint, ten thousand restraints ADDs, and the text viewer on the file of a million-node
+// problem until its first page shows.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -19,11 +20,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/generated_problem.h"
 #include "bench/process_memory.h"
 #include "bench/qt_application.h"
 #include "dialogs/coordinates_dialog.h"
+#include "dialogs/end_nodes_dialog.h"
 #include "dialogs/incident_topology_dialog.h"
 #include "dialogs/restraints_dialog.h"
 #include "tests/unit/support/dialog_desk.h"
@@ -41,6 +44,7 @@ using OpenDialog = void (*)(const dialogs::DialogContext&);
 constexpr int CoordinatesNodeList = 1064;
 constexpr int CoordinatesAdd = 1077;
 constexpr int CoordinatesProcessedList = 1065;
+constexpr int CoordinatesSave = 1084;
 constexpr int CoordinateFields[] = {1059, 1060, 1061};
 
 double SecondsSince(Clock::time_point start) {
@@ -48,11 +52,12 @@ double SecondsSince(Clock::time_point start) {
 }
 
 // The problem of n nodes, made once for all figures.
-const model::ProblemStore& Problem(int nodes) {
-    static std::map<int, model::ProblemStore> made;
-    auto found = made.find(nodes);
+const model::ProblemStore& Problem(int nodes,
+                                   TopologyInput topology = TopologyInput::IncidentElements) {
+    static std::map<std::pair<int, TopologyInput>, model::ProblemStore> made;
+    auto found = made.find({nodes, topology});
     if (found == made.end()) {
-        found = made.emplace(nodes, GeneratedProblem(nodes, TopologyInput::IncidentElements)).first;
+        found = made.emplace(std::pair{nodes, topology}, GeneratedProblem(nodes, topology)).first;
     }
     return found->second;
 }
@@ -62,7 +67,7 @@ const model::ProblemStore& Problem(int nodes) {
 // answers No to the prompts about unsaved changes.
 class Desk : public dialogs::DialogDesk {
   public:
-    explicit Desk(int nodes) { store_ = Problem(nodes); }
+    Desk(int nodes, TopologyInput topology) { store_ = Problem(nodes, topology); }
 
     void OpenHeadless(OpenDialog open, std::function<void(ui::Dialog&)> steps) {
         Run(open, std::move(steps));
@@ -79,8 +84,9 @@ class Desk : public dialogs::DialogDesk {
 // Opens the dialog headless; `shown` runs once it waits for the person and gives the seconds to
 // count, from when the dialog was opened.
 void RunHeadless(benchmark::State& state, int nodes, OpenDialog open,
-                 const std::function<double(ui::Dialog&, Clock::time_point)>& shown) {
-    Desk desk(nodes);
+                 const std::function<double(ui::Dialog&, Clock::time_point)>& shown,
+                 TopologyInput topology = TopologyInput::IncidentElements) {
+    Desk desk(nodes, topology);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         double seconds = -1;
@@ -100,9 +106,10 @@ void RunHeadless(benchmark::State& state, int nodes, OpenDialog open,
 // Opens the dialog on Qt offscreen; `shown` runs once its window has painted and gives the
 // seconds to count, from when the dialog was opened. The window is then closed.
 void RunQt(benchmark::State& state, int nodes, OpenDialog open,
-           const std::function<double(ui::qt::DialogWindow&, Clock::time_point)>& shown) {
+           const std::function<double(ui::qt::DialogWindow&, Clock::time_point)>& shown,
+           TopologyInput topology = TopologyInput::IncidentElements) {
     Application();
-    Desk desk(nodes);
+    Desk desk(nodes, topology);
     for (auto _ : state) {
         Clock::time_point start;
         double seconds = -1;
@@ -206,6 +213,27 @@ double TopologyAddOnQt(ui::qt::DialogWindow& window, Clock::time_point) {
     const auto* processed = static_cast<QListView*>(window.ControlWidget(ProcessedList));
     const QString added = processed->model()->index(row, 0).data().toString();
     return added == QString::number(row + 1) ? seconds : -1;
+}
+
+// SAVE of every item up to the mark, which the generated problem sets to the last one, timed:
+// the last item of the processed list then reads saved.
+double SaveHeadless(ui::Dialog& dialog, int save, int processedList) {
+    const ui::ItemList& items = dialog.Control(processedList)->Items;
+    const std::string before = items.Text(items.Count());
+    const Clock::time_point start = Clock::now();
+    dialog.UserClick(save);
+    const double seconds = SecondsSince(start);
+    return items.Text(items.Count()) != before ? seconds : -1;
+}
+
+// The same through the widgets, the window repainted.
+double SaveOnQt(ui::qt::DialogWindow& window, int save, int processedList) {
+    const QAbstractItemModel& items =
+        *static_cast<QListView*>(window.ControlWidget(processedList))->model();
+    const QModelIndex last = items.index(items.rowCount() - 1, 0);
+    const QString before = last.data().toString();
+    const double seconds = ClickAndRepaint(window, save);
+    return last.data().toString() != before ? seconds : -1;
 }
 
 // Ten thousand nodes spread over the problem restrained one ADD each.
@@ -321,6 +349,49 @@ const bool registered = [] {
                 },
                 3);
         }
+    }
+    // SAVE on Qt against the same SAVE headless, the floor: what the lists cost on top. The SAVE
+    // alone swings by milliseconds on a shared machine, so more runs than elsewhere.
+    constexpr int SaveIterations = 10;
+    struct SaveFigure {
+        const char* Name;
+        OpenDialog Open;
+        TopologyInput Topology;
+        int Save;
+        int ProcessedList;
+    };
+    static constexpr SaveFigure saves[] = {
+        {"SaveQtCoordinates", dialogs::OpenCoordinatesDialog, TopologyInput::IncidentElements,
+         CoordinatesSave, CoordinatesProcessedList},
+        {"SaveQtEndNodes", dialogs::OpenEndNodesDialog, TopologyInput::EndNodes,
+         dialogs::end_nodes_dialog::Save, dialogs::end_nodes_dialog::ProcessedList},
+        {"SaveQtTopology", dialogs::OpenIncidentTopologyDialog, TopologyInput::IncidentElements,
+         dialogs::incident_topology_dialog::Save, dialogs::incident_topology_dialog::ProcessedList},
+    };
+    for (const SaveFigure& figure : saves) {
+        const std::string name = std::string("Figure/") + figure.Name + "/1M/";
+        Register(
+            name + "quillon",
+            [&figure](benchmark::State& state) {
+                RunQt(
+                    state, 1'000'000, figure.Open,
+                    [&figure](ui::qt::DialogWindow& window, Clock::time_point) {
+                        return SaveOnQt(window, figure.Save, figure.ProcessedList);
+                    },
+                    figure.Topology);
+            },
+            SaveIterations);
+        Register(
+            name + "floor",
+            [&figure](benchmark::State& state) {
+                RunHeadless(
+                    state, 1'000'000, figure.Open,
+                    [&figure](ui::Dialog& dialog, Clock::time_point) {
+                        return SaveHeadless(dialog, figure.Save, figure.ProcessedList);
+                    },
+                    figure.Topology);
+            },
+            SaveIterations);
     }
     Register(
         "Figure/RestraintsAdds10k/1M/quillon",

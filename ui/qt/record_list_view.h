@@ -16,12 +16,12 @@ class RecordListView final : public QListView {
     std::function<void(int row)> OnKeyboardChoice;
 
   protected:
-    // A changed text leaves every row where it was, so only the changed rows are repainted:
-    // QListView would lay out every row again, which costs the whole list per changed item.
+    // A changed text leaves every row where it was, so only the changed rows in view are
+    // repainted: QListView would lay out every row again, and Qt works out the rectangle of
+    // every changed row, with a style option each, which costs the whole list when all its
+    // texts change.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles) override {
-        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-    }
+                     const QList<int>& roles) override;
 
     void keyPressEvent(QKeyEvent* event) override {
         const QModelIndex before = currentIndex();

@@ -39,8 +39,8 @@ TEST(DialogWindow, ShowsTheSelectedItemOfALongListWhenShown) {
     EXPECT_TRUE(view->viewport()->rect().intersects(shown));
 }
 
-// A list read from a source: a changed item repaints its row alone, an added item inserts a row,
-// and only items replaced as a whole reload the view.
+// A list read from a source: a changed item repaints its row alone, texts read again repaint the
+// rows in place, an added item inserts a row, and only items replaced as a whole reload the view.
 TEST(DialogWindow, TellsTheListViewOnlyWhatChanged) {
     const DialogTemplate layout = ParseDialogTemplate(
         "DIALOG 9 \"LIST\" 100 100\n"
@@ -62,21 +62,35 @@ TEST(DialogWindow, TellsTheListViewOnlyWhatChanged) {
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy layoutChanged(&model, &QAbstractItemModel::layoutChanged);
 
-    items.Set(500, "500 +");
+    // A row inside the list, its first and its last.
+    for (const int item : {500, 1, 100'000}) {
+        const QString text = QString::number(item) + " +";
+        items.Set(item, text.toStdString());
+        window.RefreshFromRecord();
+        ASSERT_EQ(changed.size(), 1) << item;
+        EXPECT_EQ(changed[0][0].toModelIndex().row(), item - 1);
+        EXPECT_EQ(changed[0][1].toModelIndex().row(), item - 1);
+        EXPECT_EQ(model.index(item - 1, 0).data().toString(), text);
+        window.RefreshFromRecord();
+        EXPECT_EQ(changed.size(), 1) << "nothing new, nothing told";
+        changed.clear();
+    }
+
+    // Every text read again, as after a SAVE: the rows stay, all of them told once.
+    items.RereadAll();
     window.RefreshFromRecord();
     ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed[0][0].toModelIndex().row(), 499);
-    EXPECT_EQ(changed[0][1].toModelIndex().row(), 499);
-    EXPECT_EQ(model.index(499, 0).data().toString(), "500 +");
-    window.RefreshFromRecord();
-    EXPECT_EQ(changed.size(), 1) << "nothing new, nothing told";
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 99'999);
+    EXPECT_EQ(model.index(99'999, 0).data().toString(), "100000");
+    changed.clear();
 
     items.Add("added");
     window.RefreshFromRecord();
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 100'000);
     EXPECT_EQ(model.rowCount(), 100'001);
-    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.size(), 0);
     EXPECT_EQ(reset.size(), 0);
     EXPECT_EQ(layoutChanged.size(), 0);
 
