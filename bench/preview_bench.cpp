@@ -4,6 +4,7 @@
 // every page of the drawing (at 10^6 elements the vectors outgrow what the allocator keeps for
 // reuse, so each build maps them anew).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <string>
@@ -54,12 +55,28 @@ model::ProblemStore Truss(int elements, bool complete) {
     return store;
 }
 
+// The page faults the process has taken so far.
+double PageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+}
+
+// The page faults of each run of the loop, kept as the counter "faults": those of memory that
+// is new to the process each time.
+void CountFaults(benchmark::State& state, double before) {
+    state.counters["faults"] =
+        benchmark::Counter(PageFaults() - before, benchmark::Counter::kAvgIterations);
+}
+
 void BuildPreviews(benchmark::State& state, int elements, bool complete) {
     const model::ProblemStore store = Truss(elements, complete);
+    const double faults = PageFaults();
     for (auto _ : state) {
         preview::Preview preview = preview::BuildPreview(store);
         benchmark::DoNotOptimize(preview.Picture.Segments.data());
     }
+    CountFaults(state, faults);
     state.SetItemsProcessed(state.iterations() * elements);
 }
 
@@ -81,10 +98,12 @@ BENCHMARK_CAPTURE(BuildPreviewOf, with_gaps, false)->Apply(Sizes);
 // The floor: the same preview copied into fresh memory, its drawing and its gap list.
 void CopyPreviewOf(benchmark::State& state, int elements) {
     const preview::Preview built = preview::BuildPreview(Truss(elements, true));
+    const double faults = PageFaults();
     for (auto _ : state) {
         preview::Preview copy = built;
         benchmark::DoNotOptimize(copy.Picture.Segments.data());
     }
+    CountFaults(state, faults);
 }
 
 const bool registered = [] {
