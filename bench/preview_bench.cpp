@@ -1,8 +1,9 @@
 // What the preview computes before it paints, on problems of 10^4 to 10^6 elements: it must stay
 // linear in nodes and elements. The figures BuildPreview at 10^5 and 10^6 elements set it against
-// its floor: the preview it builds copied into fresh memory, which pays the same first touch of
-// every page of the drawing (at 10^6 elements the vectors outgrow what the allocator keeps for
-// reuse, so each build maps them anew).
+// its floor, the preview it builds copied: the copy takes its memory as the build does and pays
+// the same page faults. At 10^6 elements the drawing's vectors outgrow what the allocator keeps
+// for reuse, so each build and each copy maps them anew and touches every page for the first
+// time.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -95,7 +96,7 @@ void Sizes(benchmark::internal::Benchmark* run) {
 BENCHMARK_CAPTURE(BuildPreviewOf, complete, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(BuildPreviewOf, with_gaps, false)->Apply(Sizes);
 
-// The floor: the same preview copied into fresh memory, its drawing and its gap list.
+// The floor: the same preview copied, its drawing and its gap list.
 void CopyPreviewOf(benchmark::State& state, int elements) {
     const preview::Preview built = preview::BuildPreview(Truss(elements, true));
     const double faults = PageFaults();
