@@ -22,7 +22,7 @@ struct Goal {
 };
 const std::map<std::string, Goal, std::less<>>& Goals() {
     static const std::map<std::string, Goal, std::less<>> goals = {
-        {"Create", {1.5, 0}},
+        {"Create", {1.3, 0}},
         {"Load", {1.5, 0}},
         {"PeakMemory", {1.2, 0}},
         {"Check", {1.5, 0}},
@@ -115,6 +115,11 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
             figure.FloorSeconds = seconds;
         } else if (side == "quillon") {
             figure.QuillonSeconds = seconds;
+            // A floor measured in turn with Quillon, in the same run.
+            if (const auto floor = run.counters.find("floor_seconds");
+                floor != run.counters.end()) {
+                figure.FloorSeconds = floor->second.value;
+            }
             if (const auto peak = run.counters.find("peak_bytes"); peak != run.counters.end()) {
                 figure.PeakBytes = peak->second.value;
             }

@@ -1,18 +1,25 @@
 // The costs of the file commands on a problem of a million nodes, each against the least the
-// same work can cost: Create against formatting the same reals and writing the same bytes at
-// once, LOAD against reading the file at once and converting every number in it, and the peak
-// memory of a session that loads the file against the bytes its tables hold.
+// same work can cost: Create against making the same file from its numbers, written and flushed
+// to disk as Create writes and flushes it, LOAD against reading the file at once and converting
+// every number in it, and the peak memory of a session that loads the file against the bytes its
+// tables hold.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +32,8 @@
 #include "bench/process_memory.h"
 #include "bench/table_bytes.h"
 #include "files/regular_file.h"
-#include "model/record_checks.h"
+#include "geometry_file/writer.h"
+#include "model/number_text.h"
 
 namespace quillon::bench {
 namespace {
@@ -33,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FigureNodes = 1'000'000;
+constexpr int CreateRuns = 8;
 
 // Where the figures write their files, removed when the program ends.
 class ScratchFolder {
@@ -77,34 +86,147 @@ const FigureProblem& Problem() {
     return problem;
 }
 
-// Every real the file holds, in the order it holds them.
-std::vector<float> RealsOf(const model::ProblemStore& store) {
-    std::vector<float> reals;
-    const int dof = model::DofCount(store.General);
-    for (const model::NodeRecord& node : store.NodeTable) {
-        if (model::HasElasticSupport(node, dof)) {
-            reals.insert(reals.end(), node.ElasticConstant.begin(),
-                         node.ElasticConstant.begin() + dof);
-        }
-    }
-    for (const model::NodeRecord& node : store.NodeTable) {
-        reals.insert(reals.end(), node.Coordinate.begin(), node.Coordinate.begin() + dof);
-    }
-    for (int k = 1; k <= store.ElementGroupCount; ++k) {
-        reals.push_back(store.ElementTable[k].Area);
-        reals.push_back(store.ElementTable[k].InitialAxialForce);
-    }
-    for (const model::MaterialRecord& material : store.MaterialTable) {
-        reals.push_back(material.MassDensity);
-        for (const auto* slopes : {&material.TensionModulus, &material.TensionSigma,
-                                   &material.CompressionModulus, &material.CompressionSigma}) {
-            reals.insert(reals.end(), slopes->begin(), slopes->end());
-        }
-    }
-    return reals;
+// A number of the file, with the length of the text between it and the number before.
+struct FileNumber {
+    std::uint32_t TextBefore = 0;
+    bool Real = false;
+    std::int32_t Bits = 0;  // the integer, or the bits of the real
+};
+
+// What the floor of Create makes the file from: its numbers, and the sizes of the pieces Create
+// hands on to be written.
+struct FileLayout {
+    std::vector<FileNumber> Numbers;
+    std::vector<std::size_t> Pieces;
+};
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == ',' || c == '\t';
 }
 
-void CreateQuillon(benchmark::State& state) {
+// A word of the file as the number Create would write as that word, if it is one.
+std::optional<FileNumber> NumberIn(std::string_view word) {
+    if (const std::optional<int> integer = model::ExactTextToInteger(word);
+        integer && model::IntegerText(*integer) == word) {
+        return FileNumber{.TextBefore = 0, .Real = false, .Bits = *integer};
+    }
+    if (const std::optional<float> real = model::ExactTextToReal(word);
+        real && model::FileRealChars(*real).View() == word) {
+        return FileNumber{
+            .TextBefore = 0, .Real = true, .Bits = std::bit_cast<std::int32_t>(*real)};
+    }
+    return std::nullopt;
+}
+
+FileLayout LayoutOf(const FigureProblem& problem) {
+    FileLayout layout;
+    const std::string& bytes = problem.Bytes;
+    std::size_t textStart = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (IsSeparator(bytes[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < bytes.size() && !IsSeparator(bytes[end])) {
+            ++end;
+        }
+        if (std::optional<FileNumber> number = NumberIn({bytes.data() + at, end - at})) {
+            number->TextBefore = static_cast<std::uint32_t>(at - textStart);
+            layout.Numbers.push_back(*number);
+            textStart = end;
+        }
+        at = end;
+    }
+    // The pieces depend on the lengths of the texts only, which the time of writing leaves as
+    // they are.
+    geometry_file::WriteGeometryFileText(problem.Store, {}, geometry_file::Language::English, {},
+                                         [&layout](std::string_view piece) {
+                                             layout.Pieces.push_back(piece.size());
+                                             return true;
+                                         });
+    return layout;
+}
+
+// Text made into the pieces of the layout, each written to the file and sent on to the disk as
+// Create sends its pieces.
+class PieceFile {
+  public:
+    PieceFile(int fd, const std::vector<std::size_t>& pieces, char* buffer)
+        : fd_(fd), piece_(pieces.begin()), pieceEnd_(pieces.end()), buffer_(buffer) {}
+
+    void Append(const char* text, std::size_t size) {
+        while (size > 0 && piece_ != pieceEnd_) {
+            const std::size_t taken = std::min(size, *piece_ - used_);
+            std::memcpy(buffer_ + used_, text, taken);
+            used_ += taken;
+            text += taken;
+            size -= taken;
+            if (used_ == *piece_) {
+                Flush();
+            }
+        }
+        written_ = written_ && size == 0;
+    }
+    // True when every piece was written whole and the text filled them exactly.
+    bool Written() const { return written_ && piece_ == pieceEnd_; }
+
+  private:
+    void Flush() {
+        written_ = written_ && write(fd_, buffer_, used_) == static_cast<ssize_t>(used_);
+        sync_file_range(fd_, offset_, static_cast<off_t>(used_), SYNC_FILE_RANGE_WRITE);
+        offset_ += static_cast<off_t>(used_);
+        used_ = 0;
+        ++piece_;
+    }
+
+    int fd_;
+    std::vector<std::size_t>::const_iterator piece_;
+    std::vector<std::size_t>::const_iterator pieceEnd_;
+    char* buffer_;
+    std::size_t used_ = 0;
+    off_t offset_ = 0;
+    bool written_ = true;
+};
+
+// The least Create can cost: the same file made from its numbers, each formatted as Create
+// formats it, with the text between them copied, written in the pieces Create writes and flushed
+// to disk as Create flushes it. What Create takes beyond it is Quillon's own: walking and
+// checking the tables, and the temporary file put in place of the old one.
+bool WriteFloorFile(const FileLayout& layout, const std::string& bytes, const fs::path& file,
+                    char* buffer) {
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    PieceFile out(fd, layout.Pieces, buffer);
+    const char* text = bytes.data();
+    char number[24];
+    for (const FileNumber& n : layout.Numbers) {
+        out.Append(text, n.TextBefore);
+        if (n.Real) {
+            const model::NumberChars real = model::FileRealChars(std::bit_cast<float>(n.Bits));
+            out.Append(real.View().data(), real.size());
+            text += n.TextBefore + real.size();
+        } else {
+            const auto length = static_cast<std::size_t>(
+                std::to_chars(number, number + sizeof number, n.Bits).ptr - number);
+            out.Append(number, length);
+            text += n.TextBefore + length;
+        }
+    }
+    out.Append(text, static_cast<std::size_t>(bytes.data() + bytes.size() - text));
+    const bool synced = fd >= 0 && out.Written() && fsync(fd) == 0;
+    return close(fd) == 0 && synced;
+}
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Create and its floor in turn, each first every other time, so that both meet the same load of
+// the machine: how long flushing to disk takes swings with what else the machine writes. The
+// floor's time is kept as the counter "floor_seconds".
+void Create(benchmark::State& state) {
     HeadlessSession session;
     app::ApplicationContext& context = session.Context();
     context.Store = Problem().Store;
@@ -112,39 +234,41 @@ void CreateQuillon(benchmark::State& state) {
     context.Store.General.GeometryFileName = file.string();
     ui::Dialog mainDialog;
     context.Toolkit.InitDialog(app::main_dialog::TemplateId, mainDialog);
+
+    const FileLayout layout = LayoutOf(Problem());
+    const std::string& bytes = Problem().Bytes;
+    const fs::path floorFile = Folder() / "floor.dat";
+    const std::unique_ptr<char[]> buffer(
+        new char[*std::max_element(layout.Pieces.begin(), layout.Pieces.end())]);
+    bool floorWritten = true;
+    double floorSeconds = 0;
+    bool floorFirst = false;
     for (auto _ : state) {
-        app::CreateGeometryFile(context, mainDialog);
+        const auto floor = [&] {
+            floorSeconds += SecondsOf([&] {
+                floorWritten =
+                    WriteFloorFile(layout, bytes, floorFile, buffer.get()) && floorWritten;
+            });
+        };
+        if (floorFirst) {
+            floor();
+        }
+        state.SetIterationTime(SecondsOf([&] { app::CreateGeometryFile(context, mainDialog); }));
+        if (!floorFirst) {
+            floor();
+        }
+        floorFirst = !floorFirst;
     }
     // The same file as the problem's but for the name in its end line.
     const std::size_t expected =
-        Problem().Bytes.size() - Problem().File.native().size() + file.native().size();
+        bytes.size() - Problem().File.native().size() + file.native().size();
     if (!context.Store.FileCreated || fs::file_size(file) != expected) {
         state.SkipWithError("Create did not write the file");
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
-}
-
-void CreateFloor(benchmark::State& state) {
-    const std::vector<float> reals = RealsOf(Problem().Store);
-    const std::string& bytes = Problem().Bytes;
-    const fs::path file = Folder() / "floor.dat";
-    constexpr std::size_t MaxRealText = 16;
-    for (auto _ : state) {
-        const std::size_t size = reals.size() * MaxRealText;
-        const std::unique_ptr<char[]> buffer(new char[size]);
-        char* out = buffer.get();
-        for (const float x : reals) {
-            out = std::to_chars(out, buffer.get() + size, x, std::chars_format::general, 7).ptr;
-            *out++ = ' ';
-        }
-        benchmark::DoNotOptimize(out);
-        FILE* written = std::fopen(file.c_str(), "wb");
-        if (written == nullptr ||
-            std::fwrite(bytes.data(), 1, bytes.size(), written) != bytes.size() ||
-            std::fclose(written) != 0) {
-            state.SkipWithError("the floor's file cannot be written");
-        }
+    if (!floorWritten || files::ReadRegularFile(floorFile) != bytes) {
+        state.SkipWithError("the floor did not write the file Create writes");
     }
+    state.counters["floor_seconds"] = floorSeconds / static_cast<double>(state.iterations());
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
@@ -166,10 +290,6 @@ void LoadQuillon(benchmark::State& state) {
         }
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Problem().Bytes.size()));
-}
-
-bool IsSeparator(char c) {
-    return c == ' ' || c == '\r' || c == '\n' || c == ',' || c == '\t';
 }
 
 // Every number in the text, converted: a real where it has a point or an exponent, an integer
@@ -244,8 +364,8 @@ void Register(const char* name, void (*figure)(benchmark::State&), int iteration
 }
 
 const bool registered = [] {
-    Register("Figure/Create/quillon", CreateQuillon, 3);
-    Register("Figure/Create/floor", CreateFloor, 3);
+    // Enough runs that two agree.
+    Register("Figure/Create/quillon", Create, CreateRuns, true);
     Register("Figure/Load/quillon", LoadQuillon, 3, true);
     Register("Figure/Load/floor", LoadFloor, 3);
     Register("Figure/PeakMemory/quillon", PeakMemory, 1);

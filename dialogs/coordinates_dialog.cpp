@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "dialogs/common_texts.h"
 #include "dialogs/list_items.h"
@@ -41,6 +42,9 @@ class CoordinatesDialog : NodeDialog {
     int UsedCoordinates() const { return dofCount_ == 3 ? 3 : 2; }
     // A processed item from the committed table: saved ones carry the mark.
     std::string ProcessedItem(int node) const;
+    // The coordinates the dialog holds for the node: its working ones once ADDed in this
+    // opening, its committed ones until then.
+    const std::array<float, 3>& HeldCoordinates(int node) const;
     void OnSelectNode();
     void OnZeros();
     void OnAdd();
@@ -48,9 +52,17 @@ class CoordinatesDialog : NodeDialog {
 
     ui::Dialog dialog_;
     SavedChanges saved_;
+    // The nodes ADDed since the dialog opened or last saved. Only their working coordinates
+    // count, so that opening copies nothing, however many nodes there are, and what an earlier
+    // opening left unsaved is dropped.
+    std::unordered_set<int> added_;
     // The nodes up to this one were saved while the dialog was open.
     int savedThrough_ = 0;
 };
+
+const std::array<float, 3>& CoordinatesDialog::HeldCoordinates(int node) const {
+    return (added_.contains(node) ? store_.NodeWorkTable : store_.NodeTable)[node].Coordinate;
+}
 
 std::string CoordinatesDialog::ProcessedItem(int node) const {
     if (!model::CoordinatesComplete(store_.NodeTable[node], dofCount_)) {
@@ -70,11 +82,6 @@ void CoordinatesDialog::Open() {
     if (dofCount_ != 3) {
         toolkit_.SetLogical(dialog_, CoordinateFields[2], false, ui::ENABLED);
     }
-    // Edits left unsaved by an earlier opening are dropped.
-    for (int node = 1; node <= nodes_; ++node) {
-        std::copy_n(store_.NodeTable[node].Coordinate.begin(), UsedCoordinates(),
-                    store_.NodeWorkTable[node].Coordinate.begin());
-    }
     ListNumbers(toolkit_, dialog_, NodeList, nodes_);
     toolkit_.SetItemSource(dialog_, ProcessedList, nodes_,
                            [this](int node) { return ProcessedItem(node); });
@@ -90,7 +97,7 @@ void CoordinatesDialog::OnSelectNode() {
     }
     for (int c = 0; c < UsedCoordinates(); ++c) {
         toolkit_.SetText(dialog_, CoordinateFields[c],
-                         model::RealDisplayText(store_.NodeWorkTable[node].Coordinate[c]));
+                         model::RealDisplayText(HeldCoordinates(node)[c]));
     }
 }
 
@@ -114,6 +121,7 @@ void CoordinatesDialog::OnAdd() {
     }
     std::copy_n(coordinates->begin(), UsedCoordinates(),
                 store_.NodeWorkTable[node].Coordinate.begin());
+    added_.insert(node);
     toolkit_.SetText(dialog_, ProcessedList,
                      (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);
     saved_.MarkChanged();
@@ -121,15 +129,16 @@ void CoordinatesDialog::OnAdd() {
 }
 
 void CoordinatesDialog::OnSave() {
-    const int last = std::min(store_.CoordinatesMark, nodes_);
-    for (int node = 1; node <= last; ++node) {
+    // Only the nodes ADDed can differ from their committed coordinates.
+    for (const int node : added_) {
         if (CopyOver(store_.NodeWorkTable[node].Coordinate, store_.NodeTable[node].Coordinate,
                      UsedCoordinates())) {
             store_.ProblemChanged = true;
         }
     }
+    added_.clear();
     // Every item up to the last saved one reads the committed table again, marked saved.
-    savedThrough_ = std::max(savedThrough_, last);
+    savedThrough_ = std::max(savedThrough_, std::min(store_.CoordinatesMark, nodes_));
     toolkit_.RereadItems(dialog_, ProcessedList);
     saved_.MarkSaved();
 }

@@ -21,6 +21,12 @@ ui::Point PointOf(const model::NodeRecord& node, int dofCount) {
     return {node.Coordinate[0], node.Coordinate[1], dofCount == 3 ? node.Coordinate[2] : 0.0};
 }
 
+// Where node n is drawn; read from the table each time rather than kept, as a drawing of a million
+// nodes would otherwise hold as many places besides.
+ui::Point PlaceOf(const ProblemStore& store, int n) {
+    return PointOf(store.NodeTable[n], model::DofCount(store.General));
+}
+
 double Distance(const ui::Point& a, const ui::Point& b) {
     return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
 }
@@ -31,7 +37,7 @@ ui::Point Midpoint(const ui::Point& a, const ui::Point& b) {
 
 // The length at which the details of a bar become readable: the median bar, or where there are no
 // bars the spacing the nodes would have if spread evenly.
-double TypicalLength(std::vector<double> barLengths, const std::vector<ui::Point>& points,
+double TypicalLength(std::vector<double> barLengths, const ProblemStore& store,
                      const Flags& noCoordinates) {
     if (!barLengths.empty()) {
         const auto middle = barLengths.begin() + static_cast<std::ptrdiff_t>(barLengths.size() / 2);
@@ -41,11 +47,11 @@ double TypicalLength(std::vector<double> barLengths, const std::vector<ui::Point
     std::optional<ui::Point> low;
     std::optional<ui::Point> high;
     int placed = 0;
-    for (int n = 1; n < static_cast<int>(points.size()); ++n) {
+    for (int n = 1; n < static_cast<int>(noCoordinates.size()); ++n) {
         if (Flagged(noCoordinates, n)) {
             continue;
         }
-        const ui::Point& p = points[static_cast<std::size_t>(n)];
+        const ui::Point p = PlaceOf(store, n);
         const ui::Point l = low.value_or(p);
         const ui::Point h = high.value_or(p);
         low = {std::min(l.X, p.X), std::min(l.Y, p.Y), std::min(l.Z, p.Z)};
@@ -85,47 +91,42 @@ void Reserve(ui::Drawing& picture, std::vector<double>& barLengths, const Proble
     picture.Labels.reserve(nodes - Count(found.NoCoordinates));
 }
 
-// Draws every node that has coordinates, ringed where its ways are not given; returns the place
-// of each node (index 0 unused).
-std::vector<ui::Point> DrawNodes(ui::Drawing& picture, const ProblemStore& store,
-                                 const ProblemGaps& found) {
+// Draws every node that has coordinates, ringed where its ways are not given.
+void DrawNodes(ui::Drawing& picture, const ProblemStore& store, const ProblemGaps& found) {
     const int dofCount = model::DofCount(store.General);
-    std::vector<ui::Point> points(found.NoCoordinates.size());
-    for (int n = 1; n < static_cast<int>(points.size()); ++n) {
+    for (int n = 1; n < static_cast<int>(found.NoCoordinates.size()); ++n) {
         if (Flagged(found.NoCoordinates, n)) {
             continue;
         }
-        const ui::Point at = PointOf(store.NodeTable[n], dofCount);
-        points[static_cast<std::size_t>(n)] = at;
+        const ui::Point at = PlaceOf(store, n);
         AddNodeSymbols(picture, n, store.NodeTable[n], dofCount, at);
         if (Flagged(found.WaysNotGiven, n)) {
             AddGapRing(picture, at);
         }
     }
-    return points;
 }
 
 // Draws a bar for every element whose end nodes have places, in its group's colour or dashed
 // when no group covers it; rings what is missing where it can be placed. True when a bar is
 // drawn dashed.
-bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const ProblemGaps& found,
-                  const std::vector<ui::Point>& points) {
+bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const ProblemStore& store,
+                  const ProblemGaps& found) {
     bool anyBarInNoGroup = false;
     for (int e = 1; e < static_cast<int>(found.Ends.size()); ++e) {
         const EndNodes& end = found.Ends[static_cast<std::size_t>(e)];
         if (!end.Given()) {
             continue;  // the judgement lists it
         }
-        const ui::Point& from = points[static_cast<std::size_t>(end.Left)];
-        const ui::Point& to = points[static_cast<std::size_t>(end.Right)];
         if (Flagged(found.EndWithoutCoordinates, e)) {
             // Marked at the end that has a place, if any.
             const bool fromPlaced = !Flagged(found.NoCoordinates, end.Left);
             if (fromPlaced || !Flagged(found.NoCoordinates, end.Right)) {
-                AddGapRing(picture, fromPlaced ? from : to);
+                AddGapRing(picture, PlaceOf(store, fromPlaced ? end.Left : end.Right));
             }
             continue;
         }
+        const ui::Point from = PlaceOf(store, end.Left);
+        const ui::Point to = PlaceOf(store, end.Right);
         const int group = found.Groups[static_cast<std::size_t>(e)];
         anyBarInNoGroup = anyBarInNoGroup || group == 0;
         picture.Segments.push_back(
@@ -152,12 +153,12 @@ Preview BuildPreview(const ProblemStore& store,
     picture.ThreeDimensional = model::DofCount(store.General) == 3;
     std::vector<double> barLengths;
     Reserve(picture, barLengths, store, found);
-    const std::vector<ui::Point> points = DrawNodes(picture, store, found);
-    const bool anyBarInNoGroup = DrawElements(picture, barLengths, found, points);
+    DrawNodes(picture, store, found);
+    const bool anyBarInNoGroup = DrawElements(picture, barLengths, store, found);
     picture.Legend = GroupLegend(store, anyBarInNoGroup);
     const std::string lengthUnit(geometry_file::TrimmedText(store.Units.Length));
     picture.CornerNote = lengthUnit.empty() ? "Length unit not given" : "Lengths in " + lengthUnit;
-    picture.DetailLength = TypicalLength(std::move(barLengths), points, found.NoCoordinates);
+    picture.DetailLength = TypicalLength(std::move(barLengths), store, found.NoCoordinates);
     preview.Gaps = GapsListed(store, found, passedOver);
     return preview;
 }
