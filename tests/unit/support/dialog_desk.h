@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -51,13 +49,16 @@ class DialogDesk {
     std::string language_ = "English";
     ui::InterfaceImages images_;
 
-    // Opens the dialog with `open`; the person does the steps, then presses DONE. Fails when the
-    // dialog was never shown, as the checks among the steps would then pass unseen.
+    // Opens the dialog with `open`; the person does the steps, then presses DONE. Throws when the
+    // dialog was never shown, as the checks among the steps would then pass unseen (a test fails
+    // on it, and so does a benchmark that would otherwise time nothing).
     void Run(void (*open)(const DialogContext&), std::function<void(ui::Dialog&)> steps) {
         person_.Steps = std::move(steps);
         person_.DialogsShown = 0;
         open(DialogContext{store_, language_, toolkit_, messages_, images_});
-        EXPECT_GE(person_.DialogsShown, 1) << "the dialog was never shown, so no step ran";
+        if (person_.DialogsShown < 1) {
+            throw std::logic_error("the dialog was never shown, so no step ran");
+        }
     }
     std::string Text(const ui::Dialog& dialog, int control, int selector = ui::DEFAULT) const {
         return toolkit_.GetText(dialog, control, selector);
