@@ -7,6 +7,7 @@
 
 #include "geometry_file/text_fields.h"
 #include "model/record_checks.h"
+#include "preview/gap_places.h"
 #include "preview/group_legend.h"
 #include "preview/node_symbols.h"
 #include "preview/palette.h"
@@ -23,10 +24,6 @@ ui::Point PointOf(const model::NodeRecord& node, int dofCount) {
 
 double Distance(const ui::Point& a, const ui::Point& b) {
     return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
-}
-
-ui::Point Midpoint(const ui::Point& a, const ui::Point& b) {
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2};
 }
 
 // The length at which the details of a bar become readable: the median bar, or where there are no
@@ -120,9 +117,9 @@ bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const P
         const ui::Point& to = points[static_cast<std::size_t>(end.Right)];
         if (Flagged(found.EndWithoutCoordinates, e)) {
             // Marked at the end that has a place, if any.
-            const bool fromPlaced = !Flagged(found.NoCoordinates, end.Left);
-            if (fromPlaced || !Flagged(found.NoCoordinates, end.Right)) {
-                AddGapRing(picture, fromPlaced ? from : to);
+            if (const std::optional<ui::Point> placed =
+                    ElementPlace(end, found.NoCoordinates, points)) {
+                AddGapRing(picture, *placed);
             }
             continue;
         }
@@ -159,6 +156,7 @@ Preview BuildPreview(const ProblemStore& store,
     picture.CornerNote = lengthUnit.empty() ? "Length unit not given" : "Lengths in " + lengthUnit;
     picture.DetailLength = TypicalLength(std::move(barLengths), points, found.NoCoordinates);
     preview.Gaps = GapsListed(store, found, passedOver);
+    preview.GapPlaces = GapPlaces(preview.Gaps, found, points);
     return preview;
 }
 
