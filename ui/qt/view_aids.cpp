@@ -15,14 +15,17 @@ namespace quillon::ui::qt {
 namespace {
 
 // An arm seen face on is this many pixels long; its letter sits this far beyond its tip.
-constexpr double ArmLength = 28;
+constexpr double ArmLength = 32;
 constexpr double LetterGap = 11;
 constexpr double CornerPad = 6;
 // An arm shorter than this fraction points nearly at the viewer: its letter takes the side
 // the other arms leave free.
 constexpr double ShortArm = 0.3;
 
-constexpr double MarkRadius = 16;
+// Apart from the colours of the groups, the gaps and the structure.
+const QColor MarkInk(160, 0, 160);
+// Wide enough that a node's number and the drawing's own ring show inside it.
+constexpr double MarkRadius = 24;
 constexpr double MarkTick = 8;
 
 QColor AxisColour(char name) {
@@ -81,7 +84,7 @@ void PaintPlaceMark(QPainter& painter, QPointF pixel) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
     // A white halo first, so the mark reads over a dense drawing.
-    for (const QPen& pen : {QPen(Qt::white, 6), QPen(QColor(20, 90, 220), 3)}) {
+    for (const QPen& pen : {QPen(Qt::white, 6), QPen(MarkInk, 3)}) {
         painter.setPen(pen);
         painter.drawEllipse(pixel, MarkRadius, MarkRadius);
         for (const QPointF direction :

@@ -20,7 +20,7 @@ constexpr Colour Grey{90, 90, 90};
 const QColor XArm(200, 40, 40);
 const QColor YArm(30, 140, 30);
 const QColor ZArm(40, 80, 210);
-const QColor MarkBlue(20, 90, 220);
+const QColor MarkInk(160, 0, 160);
 
 bool Like(const QColor& pixel, const QColor& colour) {
     return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
@@ -151,8 +151,8 @@ TEST(DrawingWidget, AMarkedPlaceIsRingedInTheMiddleAndEachRequestBringsItBack) {
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     const QPointF middle(150, 100);
-    const QRect around(124, 74, 52, 52);
-    EXPECT_EQ(Count(widget.grab().toImage(), widget.rect(), MarkBlue), 0);
+    const QRect around(116, 66, 68, 68);
+    EXPECT_EQ(Count(widget.grab().toImage(), widget.rect(), MarkInk), 0);
 
     const Point place{1010, 4, 0};
     const auto request = std::make_shared<const Point>(place);
@@ -164,8 +164,8 @@ TEST(DrawingWidget, AMarkedPlaceIsRingedInTheMiddleAndEachRequestBringsItBack) {
     EXPECT_NEAR(widget.PixelOf({1005, 0, 0}).x() - widget.PixelOf({1000, 0, 0}).x(), before, 1e-6)
         << "the zoom kept";
     const QImage ringed = widget.grab().toImage();
-    EXPECT_GT(Count(ringed, around, MarkBlue), 30);
-    EXPECT_EQ(Count(ringed, around, MarkBlue), Count(ringed, ringed.rect(), MarkBlue));
+    EXPECT_GT(Count(ringed, around, MarkInk), 30);
+    EXPECT_EQ(Count(ringed, around, MarkInk), Count(ringed, ringed.rect(), MarkInk));
 
     // Panned away, the same request leaves the view; a new one brings the place back.
     QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
@@ -180,7 +180,7 @@ TEST(DrawingWidget, AMarkedPlaceIsRingedInTheMiddleAndEachRequestBringsItBack) {
     widget.Mark(nullptr);
     EXPECT_EQ(widget.Marked(), nullptr);
     EXPECT_NEAR(widget.PixelOf(place).x(), middle.x(), 1e-6);
-    EXPECT_EQ(Count(widget.grab().toImage(), widget.rect(), MarkBlue), 0);
+    EXPECT_EQ(Count(widget.grab().toImage(), widget.rect(), MarkInk), 0);
 
     // Where the detail cannot be read, the view zooms in until it can.
     drawing.DetailLength = 0.5;
