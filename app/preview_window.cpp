@@ -64,7 +64,7 @@ class PreviewWindow {
 
   private:
     // The gap chosen in the list is ringed in the middle of the drawing; one without a place
-    // there moves nothing and rings nothing.
+    // there leaves the view as it is and takes the ring away.
     void ShowChosenGap() {
         const int gap = toolkit_.GetInteger(dialog_, GapList);
         if (gap >= 1 && gap <= static_cast<int>(preview_.GapPlaces.size())) {
