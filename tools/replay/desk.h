@@ -27,7 +27,6 @@ struct ControlView {
     // decimals ("X Y Z off the middle" where the ring is elsewhere); empty when none.
     std::string Ringed;
 
-    // Takes what a drawing control shows from the drawing it was given.
     // The place of a drawing as the runner writes it.
     static std::string PlaceText(const ui::Point& place) {
         std::string text;
@@ -39,6 +38,7 @@ struct ControlView {
         return text;
     }
 
+    // Takes what a drawing control shows from the drawing it was given.
     void ShowDrawing(const ui::Drawing& drawing) {
         Segments = static_cast<int>(drawing.Segments.size());
         for (const ui::Label& label : drawing.Labels) {
