@@ -56,11 +56,23 @@ class PreviewWindow {
         toolkit_.SetItemSource(dialog_, GapList, gaps, [this](int gap) {
             return preview_.Gaps[static_cast<std::size_t>(gap - 1)].Text;
         });
+        toolkit_.SetCallback(dialog_, GapList,
+                             [this](ui::Dialog&, int, ui::CallbackKind) { ShowChosenGap(); });
         toolkit_.RunModal(dialog_);
         toolkit_.ReleaseDialog(dialog_);
     }
 
   private:
+    // The gap chosen in the list is ringed in the middle of the drawing; one without a place
+    // there leaves the view as it is and takes the ring away.
+    void ShowChosenGap() {
+        const int gap = toolkit_.GetInteger(dialog_, GapList);
+        if (gap >= 1 && gap <= static_cast<int>(preview_.GapPlaces.size())) {
+            toolkit_.SetDrawingMark(dialog_, Picture,
+                                    preview_.GapPlaces[static_cast<std::size_t>(gap - 1)]);
+        }
+    }
+
     ApplicationContext& context_;
     const ui::DialogToolkit& toolkit_;
     const preview::Preview preview_;

@@ -7,6 +7,7 @@
 
 #include "geometry_file/text_fields.h"
 #include "model/record_checks.h"
+#include "preview/gap_places.h"
 #include "preview/group_legend.h"
 #include "preview/node_symbols.h"
 #include "preview/palette.h"
@@ -17,22 +18,8 @@ namespace {
 
 using model::ProblemStore;
 
-ui::Point PointOf(const model::NodeRecord& node, int dofCount) {
-    return {node.Coordinate[0], node.Coordinate[1], dofCount == 3 ? node.Coordinate[2] : 0.0};
-}
-
-// Where node n is drawn; read from the table each time rather than kept, as a drawing of a million
-// nodes would otherwise hold as many places besides.
-ui::Point PlaceOf(const ProblemStore& store, int n) {
-    return PointOf(store.NodeTable[n], model::DofCount(store.General));
-}
-
 double Distance(const ui::Point& a, const ui::Point& b) {
     return std::hypot(b.X - a.X, b.Y - a.Y, b.Z - a.Z);
-}
-
-ui::Point Midpoint(const ui::Point& a, const ui::Point& b) {
-    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, (a.Z + b.Z) / 2};
 }
 
 // The length at which the details of a bar become readable: the median bar, or where there are no
@@ -51,7 +38,7 @@ double TypicalLength(std::vector<double> barLengths, const ProblemStore& store,
         if (Flagged(noCoordinates, n)) {
             continue;
         }
-        const ui::Point p = PlaceOf(store, n);
+        const ui::Point p = NodePlace(store, n);
         const ui::Point l = low.value_or(p);
         const ui::Point h = high.value_or(p);
         low = {std::min(l.X, p.X), std::min(l.Y, p.Y), std::min(l.Z, p.Z)};
@@ -98,7 +85,7 @@ void DrawNodes(ui::Drawing& picture, const ProblemStore& store, const ProblemGap
         if (Flagged(found.NoCoordinates, n)) {
             continue;
         }
-        const ui::Point at = PlaceOf(store, n);
+        const ui::Point at = NodePlace(store, n);
         AddNodeSymbols(picture, n, store.NodeTable[n], dofCount, at);
         if (Flagged(found.WaysNotGiven, n)) {
             AddGapRing(picture, at);
@@ -119,14 +106,14 @@ bool DrawElements(ui::Drawing& picture, std::vector<double>& barLengths, const P
         }
         if (Flagged(found.EndWithoutCoordinates, e)) {
             // Marked at the end that has a place, if any.
-            const bool fromPlaced = !Flagged(found.NoCoordinates, end.Left);
-            if (fromPlaced || !Flagged(found.NoCoordinates, end.Right)) {
-                AddGapRing(picture, PlaceOf(store, fromPlaced ? end.Left : end.Right));
+            if (const std::optional<ui::Point> placed =
+                    ElementPlace(store, end, found.NoCoordinates)) {
+                AddGapRing(picture, *placed);
             }
             continue;
         }
-        const ui::Point from = PlaceOf(store, end.Left);
-        const ui::Point to = PlaceOf(store, end.Right);
+        const ui::Point from = NodePlace(store, end.Left);
+        const ui::Point to = NodePlace(store, end.Right);
         const int group = found.Groups[static_cast<std::size_t>(e)];
         anyBarInNoGroup = anyBarInNoGroup || group == 0;
         picture.Segments.push_back(
@@ -160,6 +147,7 @@ Preview BuildPreview(const ProblemStore& store,
     picture.CornerNote = lengthUnit.empty() ? "Length unit not given" : "Lengths in " + lengthUnit;
     picture.DetailLength = TypicalLength(std::move(barLengths), store, found.NoCoordinates);
     preview.Gaps = GapsListed(store, found, passedOver);
+    preview.GapPlaces = GapPlaces(store, preview.Gaps, found);
     return preview;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Gap {
 struct Preview {
     ui::Drawing Picture;
     std::vector<Gap> Gaps;
+    // Where each gap shows in the picture, one per gap; none for a gap without a place.
+    std::vector<std::optional<ui::Point>> GapPlaces;
 };
 
 // The committed problem as a picture, with its gaps listed and marked: nodes at their

@@ -63,6 +63,10 @@ struct ControlState {
     std::shared_ptr<const Drawing> Figure;
     // Where the person turned a three-dimensional drawing to; a new drawing starts isometric.
     Orientation Turn;
+    // A place of the drawing shown to the person: brought to the middle of the control and ringed.
+    // Replaced whole at each request, so a view knows a new one by its address and brings the
+    // place back also after the person moved away from it; null rings nothing.
+    std::shared_ptr<const Point> Marked;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
 
     const Callback* FindCallback(CallbackKind kind) const;

@@ -150,6 +150,14 @@ void DialogToolkit::SetDrawing(Dialog& dialog, int control, Drawing drawing) con
     if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
         state->Figure = std::make_shared<const Drawing>(std::move(drawing));
         state->Turn = Orientation{};
+        state->Marked.reset();
+    }
+}
+
+void DialogToolkit::SetDrawingMark(Dialog& dialog, int control, std::optional<Point> place) const {
+    ControlState* state = dialog.Control(control);
+    if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
+        state->Marked = place ? std::make_shared<const Point>(*place) : nullptr;
     }
 }
 

@@ -38,6 +38,9 @@ class DialogToolkit {
     void RereadItems(Dialog& dialog, int control) const;
     // The picture of a drawing control; like every setter it raises no callback.
     void SetDrawing(Dialog& dialog, int control, Drawing drawing) const;
+    // A place of the drawing brought to the middle of the control and ringed; none takes the ring
+    // away and leaves the view as it is. A new drawing rings nothing.
+    void SetDrawingMark(Dialog& dialog, int control, std::optional<Point> place) const;
 
     int GetInteger(const Dialog& dialog, int control, int selector = DEFAULT) const;
     bool GetLogical(const Dialog& dialog, int control, int selector = DEFAULT) const;

@@ -11,6 +11,9 @@ namespace {
 constexpr double DegreesPerPixel = 0.5;
 constexpr double SmallestZoom = 0.01;
 constexpr double LargestZoom = 1e6;
+// A view brought to a place zooms in until its detail spans this many times the least readable
+// spacing, so that the place is not shown at the edge of legibility.
+constexpr double ComfortableDetail = 2;
 
 double Radians(double degrees) {
     return degrees * std::numbers::pi / 180;
@@ -111,6 +114,24 @@ ViewTransform Panned(const ViewTransform& view, double acrossPixels, double down
 ViewTransform Pinned(const ViewTransform& view, const PlanePoint& point, const PlanePoint& pixel) {
     const PlanePoint now = view.ToScreen(point);
     return Panned(view, pixel.X - now.X, pixel.Y - now.Y);
+}
+
+ViewTransform TurnedAbout(const ViewTransform& view, const Point& centre, const Orientation& from,
+                          const Orientation& to) {
+    const PlanePoint pixel = view.ToScreen(Projection(true, from)(centre));
+    return Pinned(view, Projection(true, to)(centre), pixel);
+}
+
+ViewTransform CentredOn(const ViewTransform& view, const ViewTransform& fitted,
+                        const PlanePoint& point, double width, double height, double detailLength) {
+    const PlanePoint middle{width / 2, height / 2};
+    ViewTransform centred = Pinned(view, point, middle);
+    if (!DetailShown(centred, detailLength)) {
+        const double shorter = std::min(std::abs(centred.ScaleX), std::abs(centred.ScaleY));
+        centred = ZoomedAbout(centred, fitted, middle,
+                              ComfortableDetail * DetailPixels / (detailLength * shorter));
+    }
+    return centred;
 }
 
 bool DetailShown(const ViewTransform& view, double detailLength) {

@@ -90,12 +90,24 @@ ViewTransform Panned(const ViewTransform& view, double acrossPixels, double down
 // centre keeps the centre where it was.
 ViewTransform Pinned(const ViewTransform& view, const PlanePoint& point, const PlanePoint& pixel);
 
+// The view of a three-dimensional drawing turned from one orientation to another about the point
+// of its space, which keeps its pixel: a drawing far from the origin turns in place instead of
+// swinging out of the control.
+ViewTransform TurnedAbout(const ViewTransform& view, const Point& centre, const Orientation& from,
+                          const Orientation& to);
+
 // Node symbols and numbers are readable when neighbours are at least this many pixels apart.
 inline constexpr double DetailPixels = 24;
 
 // Whether detail (symbols, node numbers) shows: when the drawing's detail length spans at
 // least DetailPixels on the shorter scale; always when it gives no detail length.
 bool DetailShown(const ViewTransform& view, double detailLength);
+
+// The view that shows the point of the plane in the middle of a width x height control, at the
+// same zoom, or, where detail did not show (DetailShown), zoomed in until it shows with room to
+// spare, so that what is around the point can be read. The zoom keeps ZoomedAbout's limits.
+ViewTransform CentredOn(const ViewTransform& view, const ViewTransform& fitted,
+                        const PlanePoint& point, double width, double height, double detailLength);
 
 // Whether any part of the line between two pixels can fall within a width x height control,
 // with pad pixels around it for what is drawn beside the line; false only when the line's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,20 @@ struct ControlView {
     // What a drawing control shows: its segments and the texts of its labels, in order.
     int Segments = 0;
     std::vector<std::string> Labels;
+    // The place of its drawing a drawing control rings in its middle, as "X Y Z" in shortest
+    // decimals ("X Y Z off the middle" where the ring is elsewhere); empty when none.
+    std::string Ringed;
+
+    // The place of a drawing as the runner writes it.
+    static std::string PlaceText(const ui::Point& place) {
+        std::string text;
+        for (double coordinate : {place.X, place.Y, place.Z}) {
+            char digits[32];
+            const auto end = std::to_chars(digits, digits + sizeof digits, coordinate).ptr;
+            text += (text.empty() ? "" : " ") + std::string(digits, end);
+        }
+        return text;
+    }
 
     // Takes what a drawing control shows from the drawing it was given.
     void ShowDrawing(const ui::Drawing& drawing) {

@@ -391,9 +391,16 @@ void Executor::ExpectControl(const Command& command) {
             Fail(control + " has no item " + std::to_string(item));
         }
         compare(desk_->ItemText(id, item), args[2].Text, control + " item " + std::to_string(item));
-    } else if (what == "segments" || what == "labels") {
+    } else if (what == "segments" || what == "labels" || what == "ringed") {
         if (view.Kind != ui::ControlKind::Drawing) {
             Fail(control + " is " + KindName(view.Kind));
+        }
+        if (what == "ringed") {
+            if (view.Ringed != args[1].Text) {
+                Fail(control + " rings " + (view.Ringed.empty() ? "nothing" : Quote(view.Ringed)) +
+                     ", not " + (args[1].Text.empty() ? "nothing" : Quote(args[1].Text)));
+            }
+            return;
         }
         if (what == "segments") {
             const int expected = ParseNumber(args[1], command.Line);

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRectF>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -160,6 +161,11 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
         view.Kind = ui::ControlKind::Drawing;
         if (const ui::Drawing* shown = drawing->Shown()) {
             view.ShowDrawing(*shown);
+        }
+        if (const ui::Point* marked = drawing->Marked()) {
+            const QPointF off = drawing->PixelOf(*marked) - QRectF(drawing->rect()).center();
+            view.Ringed = ControlView::PlaceText(*marked) +
+                          (off.manhattanLength() <= 1 ? "" : " off the middle");
         }
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         view.Kind = ui::ControlKind::ListBox;

@@ -41,6 +41,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"expect items", "NT*"},
         {"expect segments", "NN"},
         {"expect labels", "NT*"},
+        {"expect ringed", "NT"},
         {"expect picture", "P"},
         {"expect message", "TWT"},
         {"expect no-message", ""},

@@ -40,6 +40,10 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     if (control->Figure) {
         view.ShowDrawing(*control->Figure);
     }
+    // The record has no screen: what it marks is in the middle by definition.
+    if (control->Marked) {
+        view.Ringed = ControlView::PlaceText(*control->Marked);
+    }
     bool list = view.Kind == ui::ControlKind::ListBox || view.Kind == ui::ControlKind::ComboBox;
     // Texts as a person reads them on the screen, as the Qt desk reads them from its widgets.
     if (!list) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 
+#include "ui/qt/view_aids.h"
 #include "ui/shown_text.h"
 
 namespace quillon::ui::qt {
@@ -195,6 +196,9 @@ void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
     }
     PaintLabels(painter, project, view, size, detail);
     PaintLegend(painter, size);
+    if (drawing_->ThreeDimensional) {
+        PaintAxisMarker(painter, orientation, size);
+    }
     painter.restore();
 }
 

@@ -16,9 +16,10 @@ class QPainter;
 namespace quillon::ui::qt {
 
 // Paints one drawing: the segments batched into one call per pen, whatever lies outside the
-// painted area left out, symbols and detail labels only once they can be read, the legend and
-// the corner note in screen space. It sorts the segments by pen once per drawing, so a large
-// drawing repaints quickly while the person zooms, pans or turns it.
+// painted area left out, symbols and detail labels only once they can be read, the legend, the
+// corner note and a three-dimensional drawing's X/Y/Z marker in screen space. It sorts the segments
+// by pen once per drawing, so a large drawing repaints quickly while the person zooms, pans or
+// turns it.
 class DrawingPainter {
   public:
     explicit DrawingPainter(std::shared_ptr<const Drawing> drawing);

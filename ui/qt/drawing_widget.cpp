@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "ui/qt/view_aids.h"
+
 namespace quillon::ui::qt {
 
 namespace {
@@ -47,11 +49,37 @@ void DrawingWidget::Fit() {
     }
 }
 
+void DrawingWidget::Mark(const std::shared_ptr<const Point>& place) {
+    if (place == marked_) {
+        return;
+    }
+    marked_ = place;
+    if (painter_ && place) {
+        const Projection project(painter_->Shown().ThreeDimensional, orientation_);
+        view_ = CentredOn(view_, fitted_, project(*place), width(), height(),
+                          painter_->Shown().DetailLength);
+        moved_ = true;
+    }
+    update();
+}
+
+QPointF DrawingWidget::PixelOf(const Point& at) const {
+    if (!painter_) {
+        return {};
+    }
+    const PlanePoint pixel =
+        view_.ToScreen(Projection(painter_->Shown().ThreeDimensional, orientation_)(at));
+    return {pixel.X, pixel.Y};
+}
+
 void DrawingWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (painter_) {
         painter_->Paint(painter, view_, orientation_, size());
+        if (marked_) {
+            PaintPlaceMark(painter, PixelOf(*marked_));
+        }
     }
     painter.setPen(QColor(150, 150, 150));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -99,10 +127,9 @@ void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
         view_ = Panned(view_, moved.x(), moved.y());
     } else {
         // The drawing turns about its centre, which stays where it is on the screen.
-        const Point& centre = painter_->Centre();
-        const PlanePoint pixel = view_.ToScreen(Projection(true, orientation_)(centre));
+        const Orientation from = orientation_;
         orientation_ = Turned(orientation_, moved.x(), moved.y());
-        view_ = Pinned(view_, Projection(true, orientation_)(centre), pixel);
+        view_ = TurnedAbout(view_, painter_->Centre(), from, orientation_);
         if (OnTurned) {
             OnTurned(orientation_);
         }

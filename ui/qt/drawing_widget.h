@@ -25,6 +25,13 @@ class DrawingWidget final : public QWidget {
     const Drawing* Shown() const { return painter_ ? &painter_->Shown() : nullptr; }
     // Told where the person turned the drawing to, at each step of a drag.
     std::function<void(const Orientation&)> OnTurned;
+    // Rings the place and brings it to the middle (ui::CentredOn); a place already marked (the
+    // same address) leaves the view as the person put it, and null takes the ring away.
+    void Mark(const std::shared_ptr<const Point>& place);
+    // The place ringed; null when none.
+    const Point* Marked() const { return marked_.get(); }
+    // Where a point of the drawing shows on the widget now.
+    QPointF PixelOf(const Point& at) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +53,7 @@ class DrawingWidget final : public QWidget {
     bool moved_ = false;
     Qt::MouseButton dragging_ = Qt::NoButton;
     QPoint lastDrag_;
+    std::shared_ptr<const Point> marked_;
 };
 
 }  // namespace quillon::ui::qt

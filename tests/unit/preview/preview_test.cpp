@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -280,6 +281,51 @@ TEST(BuildPreview, ByIncidentElementsBarsComeFromTheWaysTheFileHolds) {
         const Preview preview = BuildPreview(store);
         EXPECT_EQ(Segments(preview.Picture), c.Bars) << c.Name;
         EXPECT_EQ(preview.Gaps, c.Gaps) << c.Name;
+    }
+}
+
+TEST(BuildPreview, EachGapHasThePlaceItIsRingedAtWhereItHasOne) {
+    const geometry_file::PassedOverLine passedOver[] = {{7, "not a number"}};
+    struct Case {
+        std::string Name;
+        std::function<Preview()> Build;
+        std::vector<std::string> Places;  // "" for none
+    };
+    const Case cases[] = {
+        {"nodes without coordinates, sections and elements without ends have none; a run of "
+         "elements short of a node is placed at the first one's end that has coordinates, an "
+         "element in no group at its middle",
+         [] { return BuildPreview(IncompleteBridge()); },
+         {"", "", "", "0 0 0", "", "6 0 0", "", "", "", ""}},
+        {"a node whose ways are not given, at the node",
+         [] {
+             ProblemStore store = IncidentBridge();
+             store.NodeTable.Ways(2)[1].LeftElement = -1;
+             return BuildPreview(store);
+         },
+         {"4 0 0", "", "", ""}},
+        {"lines passed over have none; a run beyond the materials is placed at its first",
+         [&passedOver] {
+             ProblemStore store = Bridge();
+             store.MaterialTable[1].MaxElementIndex = 1;
+             return BuildPreview(store, passedOver);
+         },
+         {"", "6 0 0", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Preview preview = c.Build();
+        ASSERT_EQ(preview.GapPlaces.size(), preview.Gaps.size());
+        std::vector<std::string> places;
+        const std::vector<std::string> rings = SymbolsOf(preview.Picture, ui::SymbolKind::Gap);
+        for (const std::optional<ui::Point>& place : preview.GapPlaces) {
+            places.push_back(place ? PointText(*place) : "");
+            if (place) {
+                EXPECT_NE(std::find(rings.begin(), rings.end(), PointText(*place)), rings.end())
+                    << "a ring at " << PointText(*place);
+            }
+        }
+        EXPECT_EQ(places, c.Places);
     }
 }
 

@@ -101,6 +101,27 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     EXPECT_FALSE(calledBack);
 }
 
+TEST_F(DialogToolkitTest, AMarkedPlaceIsANewRequestEachTimeAndGoesWithItsDrawing) {
+    toolkit_.SetDrawing(dialog_, 60, Drawing{});
+    toolkit_.SetDrawingMark(dialog_, 60, Point{1000, 2, 3});
+    toolkit_.SetDrawingMark(dialog_, 10, Point{1, 1, 1});
+    const std::shared_ptr<const Point> first = dialog_.Control(60)->Marked;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(*first, (Point{1000, 2, 3}));
+    EXPECT_EQ(dialog_.Control(10)->Marked, nullptr) << "an edit marks nothing";
+
+    // The same place asked for again is a request of its own, so a view brings it back.
+    toolkit_.SetDrawingMark(dialog_, 60, Point{1000, 2, 3});
+    ASSERT_NE(dialog_.Control(60)->Marked, nullptr);
+    EXPECT_NE(dialog_.Control(60)->Marked, first);
+
+    toolkit_.SetDrawingMark(dialog_, 60, std::nullopt);
+    EXPECT_EQ(dialog_.Control(60)->Marked, nullptr);
+    toolkit_.SetDrawingMark(dialog_, 60, Point{});
+    toolkit_.SetDrawing(dialog_, 60, Drawing{});
+    EXPECT_EQ(dialog_.Control(60)->Marked, nullptr) << "a place of the old drawing";
+}
+
 TEST_F(DialogToolkitTest, AFieldCallsBackOnlyWhenItsTextChangesAndHoldsOneLine) {
     std::vector<std::string> seen;
     toolkit_.SetCallback(dialog_, 10, [&](Dialog& d, int, CallbackKind) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ui/view_transform.h"
 
@@ -138,6 +139,84 @@ TEST(ViewTransform, PanningAndPinningMoveTheDrawingOnly) {
     const ViewTransform pinned = Pinned(view, {4, 4}, {100, 100});
     ExpectNear(pinned.ToScreen({4, 4}), {100, 100});
     EXPECT_EQ(pinned.ScaleY, 3);
+}
+
+TEST(ViewTransform, ADrawingFarFromTheOriginTurnsInPlace) {
+    // A box around X = 1000..1010, fitted isometric into a 400 x 300 control.
+    std::vector<Point> corners;
+    for (double x : {1000, 1010}) {
+        for (double y : {0, 4}) {
+            for (double z : {0, 2}) {
+                corners.push_back({x, y, z});
+            }
+        }
+    }
+    const Point centre{1005, 2, 1};
+    const double reach = std::hypot(5, 2, 1);
+    const Orientation isometric;
+    PlaneBounds bounds;
+    for (const Point& corner : corners) {
+        bounds.Add(Projection(true, isometric)(corner));
+    }
+    const ViewTransform fitted = FitView(bounds, 400, 300, true, 24);
+    const PlanePoint middle{200, 150};
+    ExpectNear(fitted.ToScreen(Projection(true, isometric)(centre)), middle);
+
+    struct Case {
+        const char* what;
+        double across;
+        double down;
+    };
+    const Case cases[] = {
+        {"a quarter turn", 180, 0}, {"half a turn", 360, 0},  {"looking down", 0, 200},
+        {"looking up", -80, -300},  {"a whole turn", 720, 0}, {"a little", 3, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Dragged in forty steps, as the pointer reports a drag: no step lets the centre drift.
+        ViewTransform view = fitted;
+        Orientation turn = isometric;
+        for (int step = 0; step < 40; ++step) {
+            const Orientation next = Turned(turn, c.across / 40, c.down / 40);
+            view = TurnedAbout(view, centre, turn, next);
+            turn = next;
+        }
+        EXPECT_EQ(view.ScaleX, fitted.ScaleX);
+        const Projection project(true, turn);
+        ExpectNear(view.ToScreen(project(centre)), middle);
+        // So every corner stays as near the middle as it is to the centre: in view.
+        for (const Point& corner : corners) {
+            const PlanePoint pixel = view.ToScreen(project(corner));
+            EXPECT_LE(std::hypot(pixel.X - middle.X, pixel.Y - middle.Y),
+                      reach * fitted.ScaleX + Near);
+        }
+    }
+}
+
+TEST(ViewTransform, APlaceIsCentredAtTheZoomShownOrCloseEnoughToRead) {
+    const ViewTransform fitted = FitView(Around({{0, 0}, {2000, 1000}}), 420, 220, true, 10);
+    const PlanePoint place{1500, 250};
+    const PlanePoint middle{210, 110};
+    struct Case {
+        const char* what;
+        double zoom;  // of the view, times the fitted one
+        double detailLength;
+        double scale;  // after centring, times the fitted one
+    };
+    // Fitted at 0.2 pixels per unit: a detail length of 240 shows at 48 pixels, 60 at 12.
+    const Case cases[] = {
+        {"no detail length", 1, 0, 1},      {"detail already shown", 1, 240, 1},
+        {"zoomed in, kept", 30, 60, 30},    {"too far out: in until twice readable", 1, 60, 4},
+        {"farther out still", 0.01, 60, 4}, {"never beyond the closest zoom", 1, 1e-9, 1e6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ViewTransform view = ZoomedAbout(fitted, fitted, {17, 33}, c.zoom);
+        const ViewTransform centred = CentredOn(view, fitted, place, 420, 220, c.detailLength);
+        ExpectNear(centred.ToScreen(place), middle);
+        EXPECT_NEAR(centred.ScaleX / fitted.ScaleX, c.scale, 1e-6);
+        EXPECT_NEAR(centred.ScaleY / centred.ScaleX, 1, Near) << "both axes alike";
+    }
 }
 
 TEST(ViewTransform, DetailShowsOnceItsLengthSpansEnoughPixels) {
