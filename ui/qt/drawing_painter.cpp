@@ -21,6 +21,9 @@ constexpr double SpringLength = 26;
 constexpr double GapRadius = 9;
 // Room beyond the painted area within which a symbol or label may still reach into it.
 constexpr double SymbolReach = 40;
+// A quick picture keeps one short line in each cell of this many pixels on a side: the
+// structure's shape, at a fraction of the lines a dense drawing has.
+constexpr double QuickCellPixels = 3;
 
 QColor ToQt(const Colour& colour) {
     return QColor(colour.Red, colour.Green, colour.Blue);
@@ -169,33 +172,62 @@ ViewTransform DrawingPainter::Fitted(const Orientation& orientation, QSizeF size
     return FitView(bounds, size.width(), size.height(), drawing_->UniformScale, Margin(size));
 }
 
-void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
-                           const Orientation& orientation, QSizeF size) const {
+void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& orientation,
+                                QSizeF size, CellThinning* thinning, const PenLines& out) const {
     const Projection project(drawing_->ThreeDimensional, orientation);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
     for (const Batch& batch : batches_) {
         lines_.clear();
         for (std::size_t index : batch.Segments) {
             const Segment& segment = drawing_->Segments[index];
             const PlanePoint from = view.ToScreen(project(segment.From));
             const PlanePoint to = view.ToScreen(project(segment.To));
-            if (MayShow(from, to, size.width(), size.height(), segment.Width)) {
+            if (MayShow(from, to, size.width(), size.height(), segment.Width) &&
+                (thinning == nullptr || thinning->Keep(from, to))) {
                 lines_.append(QLineF(ToQt(from), ToQt(to)));
             }
         }
         if (!lines_.isEmpty()) {
-            painter.setPen(batch.Pen);
-            painter.drawLines(lines_);
+            out(batch.Pen, lines_);
         }
     }
+}
+
+void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
+                           const Orientation& orientation, QSizeF size) const {
+    PaintThinned(painter, view, orientation, size, nullptr);
+}
+
+void DrawingPainter::PaintQuick(QPainter& painter, const ViewTransform& view,
+                                const Orientation& orientation, QSizeF size) const {
+    CellThinning thinning(size.width(), size.height(), QuickCellPixels);
+    PaintThinned(painter, view, orientation, size, &thinning);
+}
+
+void DrawingPainter::PaintThinned(QPainter& painter, const ViewTransform& view,
+                                  const Orientation& orientation, QSizeF size,
+                                  CellThinning* thinning) const {
+    painter.save();
+    // Antialiased lines cost more than a quick picture may take.
+    painter.setRenderHint(QPainter::Antialiasing, thinning == nullptr);
+    ForEachPen(view, orientation, size, thinning,
+               [&painter](const QPen& pen, const QVector<QLineF>& lines) {
+                   painter.setPen(pen);
+                   painter.drawLines(lines);
+               });
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    PaintOverSegments(painter, view, orientation, size);
+    painter.restore();
+}
+
+void DrawingPainter::PaintOverSegments(QPainter& painter, const ViewTransform& view,
+                                       const Orientation& orientation, QSizeF size) const {
+    const Projection project(drawing_->ThreeDimensional, orientation);
     const bool detail = DetailShown(view, drawing_->DetailLength);
     if (detail) {
         PaintSymbols(painter, project, view, size);
     }
     PaintLabels(painter, project, view, size, detail);
     PaintLegend(painter, size);
-    painter.restore();
 }
 
 void DrawingPainter::PaintSymbols(QPainter& painter, const Projection& project,

@@ -5,9 +5,11 @@
 #include <QPen>
 #include <QSizeF>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "ui/cell_thinning.h"
 #include "ui/drawing.h"
 #include "ui/view_transform.h"
 
@@ -18,7 +20,8 @@ namespace quillon::ui::qt {
 // Paints one drawing: the segments batched into one call per pen, whatever lies outside the
 // painted area left out, symbols and detail labels only once they can be read, the legend and
 // the corner note in screen space. It sorts the segments by pen once per drawing, so a large
-// drawing repaints quickly while the person zooms, pans or turns it.
+// drawing repaints quickly while the person zooms, pans or turns it. It holds the drawing it is
+// given, never a copy.
 class DrawingPainter {
   public:
     explicit DrawingPainter(std::shared_ptr<const Drawing> drawing);
@@ -30,8 +33,22 @@ class DrawingPainter {
     // The middle of the drawing's space, about which it turns.
     const Point& Centre() const { return centre_; }
 
+    // The whole drawing, exact.
     void Paint(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
                QSizeF size) const;
+    // A quick picture while the view moves: the segments thinned to one per few pixels
+    // (CellThinning) and without antialiasing; the rest as Paint paints it.
+    void PaintQuick(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
+                    QSizeF size) const;
+
+    // Hands on the segments that fall within the size, as screen lines: once per pen that has
+    // any, in the order Paint paints them; only those the thinning keeps when one is given.
+    using PenLines = std::function<void(const QPen& pen, const QVector<QLineF>& lines)>;
+    void ForEachPen(const ViewTransform& view, const Orientation& orientation, QSizeF size,
+                    CellThinning* thinning, const PenLines& out) const;
+    // What Paint paints over the segments: symbols, labels, legend and corner note.
+    void PaintOverSegments(QPainter& painter, const ViewTransform& view,
+                           const Orientation& orientation, QSizeF size) const;
 
   private:
     struct Batch {
@@ -39,6 +56,8 @@ class DrawingPainter {
         std::vector<std::size_t> Segments;
     };
 
+    void PaintThinned(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
+                      QSizeF size, CellThinning* thinning) const;
     void PaintSymbols(QPainter& painter, const Projection& project, const ViewTransform& view,
                       QSizeF size) const;
     void PaintLabels(QPainter& painter, const Projection& project, const ViewTransform& view,

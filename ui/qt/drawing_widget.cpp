@@ -10,6 +10,9 @@ namespace quillon::ui::qt {
 namespace {
 
 // One notch of the wheel (120 eighths of a degree) zooms by a fifth.
+// The view rests once it has not moved for this long; the exact picture then follows.
+constexpr int RestingMilliseconds = 120;
+
 double WheelFactor(int eighthsOfDegree) {
     return std::pow(1.2, eighthsOfDegree / 120.0);
 }
@@ -23,6 +26,9 @@ PlanePoint ToPlane(QPointF point) {
 DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    resting_.setSingleShot(true);
+    resting_.setInterval(RestingMilliseconds);
+    connect(&resting_, &QTimer::timeout, this, [this] { update(); });
 }
 
 void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
@@ -41,23 +47,54 @@ void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
 
 void DrawingWidget::Fit() {
     moved_ = false;
+    current_ = false;
     if (painter_) {
         fitted_ = painter_->Fitted(orientation_, size());
         view_ = fitted_;
     }
 }
 
+void DrawingWidget::Moving() {
+    moved_ = true;
+    current_ = false;
+    resting_.start();
+    update();
+}
+
+void DrawingWidget::PaintExactPicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (picture_.size() != pixels) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+    }
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    painter_->Paint(painter, view_, orientation_, size());
+    current_ = true;
+}
+
 void DrawingWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (painter_) {
-        painter_->Paint(painter, view_, orientation_, size());
+    if (painter_ && !resting_.isActive()) {
+        if (!current_) {
+            PaintExactPicture();
+        }
+        painter.drawImage(QPointF(0, 0), picture_);
+    } else {
+        painter.fillRect(rect(), Qt::white);
+        if (painter_) {
+            painter_->PaintQuick(painter, view_, orientation_, size());
+        }
     }
     painter.setPen(QColor(150, 150, 150));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void DrawingWidget::resizeEvent(QResizeEvent* event) {
+    // Resizing is a motion too: a window dragged larger shows quick pictures until it rests.
+    current_ = false;
+    resting_.start();
     if (!moved_) {
         Fit();
     } else {
@@ -74,8 +111,7 @@ void DrawingWidget::wheelEvent(QWheelEvent* event) {
     }
     view_ = ZoomedAbout(view_, fitted_, ToPlane(event->position()),
                         WheelFactor(event->angleDelta().y()));
-    moved_ = true;
-    update();
+    Moving();
     event->accept();
 }
 
@@ -107,8 +143,7 @@ void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
             OnTurned(orientation_);
         }
     }
-    moved_ = true;
-    update();
+    Moving();
 }
 
 void DrawingWidget::mouseReleaseEvent(QMouseEvent* event) {

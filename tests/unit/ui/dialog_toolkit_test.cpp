@@ -81,8 +81,8 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     }
     Drawing first;
     first.Labels.push_back(Label{Point{1, 2, 0}, "A", Colour{}, false});
-    toolkit_.SetDrawing(dialog_, 60, first);
-    toolkit_.SetDrawing(dialog_, 10, first);
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>(first));
+    toolkit_.SetDrawing(dialog_, 10, std::make_shared<const Drawing>(first));
     const std::shared_ptr<const Drawing> held = dialog_.Control(60)->Figure;
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->Labels.at(0).Text, "A");
@@ -92,7 +92,7 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     // starts isometric wherever the person had turned the old one.
     dialog_.Control(60)->Turn = Orientation{10, 20};
     first.Labels.at(0).Text = "B";
-    toolkit_.SetDrawing(dialog_, 60, first);
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>(first));
     EXPECT_NE(dialog_.Control(60)->Figure, held);
     EXPECT_EQ(dialog_.Control(60)->Figure->Labels.at(0).Text, "B");
     EXPECT_EQ(held->Labels.at(0).Text, "A");

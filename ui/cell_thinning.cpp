@@ -1,0 +1,44 @@
+#include "ui/cell_thinning.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillon::ui {
+
+namespace {
+
+// Cells along a side of so many pixels; a side of no pixels still has one.
+std::int64_t CellsAlong(double pixels, double cell) {
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(pixels / cell)));
+}
+
+}  // namespace
+
+CellThinning::CellThinning(double width, double height, double cellPixels)
+    : cell_(std::max(1.0, cellPixels)),
+      columns_(CellsAlong(width, cell_)),
+      rows_(CellsAlong(height, cell_)),
+      taken_(static_cast<std::size_t>(columns_ * rows_), false) {}
+
+bool CellThinning::Keep(const PlanePoint& from, const PlanePoint& to) {
+    if (std::abs(to.X - from.X) > cell_ || std::abs(to.Y - from.Y) > cell_) {
+        return true;
+    }
+    // Compared before the conversion, so a middle far off screen (or not a number) never
+    // becomes an index.
+    const double column = std::floor((from.X + to.X) / 2 / cell_);
+    const double row = std::floor((from.Y + to.Y) / 2 / cell_);
+    if (!(column >= 0 && column < static_cast<double>(columns_) && row >= 0 &&
+          row < static_cast<double>(rows_))) {
+        return true;
+    }
+    const auto index = static_cast<std::size_t>(static_cast<std::int64_t>(row) * columns_ +
+                                                static_cast<std::int64_t>(column));
+    if (taken_[index]) {
+        return false;
+    }
+    taken_[index] = true;
+    return true;
+}
+
+}  // namespace quillon::ui
