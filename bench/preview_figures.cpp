@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,24 +72,50 @@ QImage Canvas() {
     return QImage(Control, QImage::Format_ARGB32_Premultiplied);
 }
 
+// The processor time of this thread, in milliseconds: on a shared machine the wall clock also
+// counts the others' work.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The control's first picture is the quick one (a window opening is a resize), the exact one
-// follows once the view rests.
+// follows once the view rests. The counters split the processor time of an opening into its
+// parts: the preview built, the painter sorting the segments by pen, the fit, the picture.
 void PreviewOpen(benchmark::State& state, bool exact) {
     Application();
     const model::ProblemStore& store = Store();
     QImage image = Canvas();
+    double parts[4] = {};
     for (auto _ : state) {
-        const OpenPreview opened = Open(store);
-        const ui::ViewTransform view = opened.Painter.Fitted(ui::Orientation{}, Control);
+        double at = ThreadMilliseconds();
+        auto lap = [&at](double& part) {
+            const double now = ThreadMilliseconds();
+            part += now - at;
+            at = now;
+        };
+        preview::Preview built = preview::BuildPreview(store);
+        auto picture = std::make_shared<const ui::Drawing>(std::move(built.Picture));
+        lap(parts[0]);
+        const DrawingPainter painter(picture);
+        lap(parts[1]);
+        const ui::ViewTransform view = painter.Fitted(ui::Orientation{}, Control);
+        lap(parts[2]);
         image.fill(Qt::white);
         QPainter canvas(&image);
         if (exact) {
-            opened.Painter.Paint(canvas, view, ui::Orientation{}, Control);
+            painter.Paint(canvas, view, ui::Orientation{}, Control);
         } else {
-            opened.Painter.PaintQuick(canvas, view, ui::Orientation{}, Control);
+            painter.PaintQuick(canvas, view, ui::Orientation{}, Control);
         }
+        canvas.end();
+        lap(parts[3]);
     }
-    state.counters["elements"] = static_cast<double>(Shown().Picture->Segments.size());
+    const char* names[] = {"build_cpu_ms", "sort_cpu_ms", "fit_cpu_ms", "paint_cpu_ms"};
+    for (int part = 0; part < 4; ++part) {
+        state.counters[names[part]] = parts[part] / static_cast<double>(state.iterations());
+    }
 }
 
 enum class Motion { Zoom, Pan, Turn, Rest };

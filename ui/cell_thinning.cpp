@@ -18,7 +18,7 @@ CellThinning::CellThinning(double width, double height, double cellPixels)
     : cell_(std::max(1.0, cellPixels)),
       columns_(CellsAlong(width, cell_)),
       rows_(CellsAlong(height, cell_)),
-      taken_(static_cast<std::size_t>(columns_ * rows_), false) {}
+      taken_(static_cast<std::size_t>(columns_ * rows_), 0) {}
 
 bool CellThinning::Keep(const PlanePoint& from, const PlanePoint& to) {
     if (std::abs(to.X - from.X) > cell_ || std::abs(to.Y - from.Y) > cell_) {
@@ -34,11 +34,16 @@ bool CellThinning::Keep(const PlanePoint& from, const PlanePoint& to) {
     }
     const auto index = static_cast<std::size_t>(static_cast<std::int64_t>(row) * columns_ +
                                                 static_cast<std::int64_t>(column));
-    if (taken_[index]) {
+    if (taken_[index] != 0) {
         return false;
     }
-    taken_[index] = true;
+    taken_[index] = 1;
     return true;
+}
+
+std::size_t SampleStride(std::size_t lines, std::size_t mostLines) {
+    const std::size_t most = std::max<std::size_t>(1, mostLines);
+    return lines <= most ? 1 : (lines + most - 1) / most;
 }
 
 }  // namespace quillon::ui

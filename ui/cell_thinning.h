@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,12 @@ class CellThinning {
     double cell_;
     std::int64_t columns_;
     std::int64_t rows_;
-    std::vector<bool> taken_;
+    std::vector<std::uint8_t> taken_;
 };
+
+// Every how many lines of a drawing a quick picture looks at, so that it looks at no more than
+// about mostLines (at least one) whatever the drawing's size: 1 for a drawing that small, and the
+// lines looked at spread evenly over the rest.
+std::size_t SampleStride(std::size_t lines, std::size_t mostLines);
 
 }  // namespace quillon::ui

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "ui/shown_text.h"
 
@@ -24,6 +26,9 @@ constexpr double SymbolReach = 40;
 // A quick picture keeps one short line in each cell of this many pixels on a side: the
 // structure's shape, at a fraction of the lines a dense drawing has.
 constexpr double QuickCellPixels = 3;
+// A quick picture looks at about this many segments at most: a frame of a million-segment
+// drawing then takes a few milliseconds.
+constexpr std::size_t QuickSegments = 200'000;
 
 QColor ToQt(const Colour& colour) {
     return QColor(colour.Red, colour.Green, colour.Blue);
@@ -116,19 +121,26 @@ DrawingPainter::DrawingPainter(std::shared_ptr<const Drawing> drawing)
     : drawing_(std::move(drawing)) {
     // One batch per pen, in the order the pens first appear, so later segments still paint
     // over earlier ones of another pen as the drawing meant.
-    std::map<std::tuple<int, int, int, int, double>, std::size_t> pens;
+    using PenKey = std::tuple<int, int, int, int, double>;
+    std::map<PenKey, std::size_t> pens;
+    // Neighbours mostly share a pen (a group's bars follow each other): the last one found is
+    // tried before the map.
+    std::optional<std::pair<PenKey, std::size_t>> last;
     for (std::size_t i = 0; i < drawing_->Segments.size(); ++i) {
         const Segment& segment = drawing_->Segments[i];
-        const auto key = std::make_tuple(segment.Ink.Red, segment.Ink.Green, segment.Ink.Blue,
-                                         static_cast<int>(segment.Style), segment.Width);
-        auto [found, added] = pens.try_emplace(key, batches_.size());
-        if (added) {
-            QPen pen(ToQt(segment.Ink), segment.Width);
-            pen.setStyle(segment.Style == LineStyle::Dashed ? Qt::DashLine : Qt::SolidLine);
-            pen.setCapStyle(Qt::FlatCap);
-            batches_.push_back(Batch{pen, {}});
+        const PenKey key = std::make_tuple(segment.Ink.Red, segment.Ink.Green, segment.Ink.Blue,
+                                           static_cast<int>(segment.Style), segment.Width);
+        if (!last || last->first != key) {
+            auto [found, added] = pens.try_emplace(key, batches_.size());
+            if (added) {
+                QPen pen(ToQt(segment.Ink), segment.Width);
+                pen.setStyle(segment.Style == LineStyle::Dashed ? Qt::DashLine : Qt::SolidLine);
+                pen.setCapStyle(Qt::FlatCap);
+                batches_.push_back(Batch{pen, {}});
+            }
+            last.emplace(key, found->second);
         }
-        batches_[found->second].Segments.push_back(i);
+        batches_[last->second].Segments.push_back(i);
     }
     // The middle of the box around everything drawn.
     Point low{};
@@ -173,12 +185,13 @@ ViewTransform DrawingPainter::Fitted(const Orientation& orientation, QSizeF size
 }
 
 void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& orientation,
-                                QSizeF size, CellThinning* thinning, const PenLines& out) const {
+                                QSizeF size, std::size_t stride, CellThinning* thinning,
+                                const PenLines& out) const {
     const Projection project(drawing_->ThreeDimensional, orientation);
     for (const Batch& batch : batches_) {
         lines_.clear();
-        for (std::size_t index : batch.Segments) {
-            const Segment& segment = drawing_->Segments[index];
+        for (std::size_t i = 0; i < batch.Segments.size(); i += stride) {
+            const Segment& segment = drawing_->Segments[batch.Segments[i]];
             const PlanePoint from = view.ToScreen(project(segment.From));
             const PlanePoint to = view.ToScreen(project(segment.To));
             if (MayShow(from, to, size.width(), size.height(), segment.Width) &&
@@ -194,22 +207,23 @@ void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& or
 
 void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
                            const Orientation& orientation, QSizeF size) const {
-    PaintThinned(painter, view, orientation, size, nullptr);
+    PaintThinned(painter, view, orientation, size, 1, nullptr);
 }
 
 void DrawingPainter::PaintQuick(QPainter& painter, const ViewTransform& view,
                                 const Orientation& orientation, QSizeF size) const {
     CellThinning thinning(size.width(), size.height(), QuickCellPixels);
-    PaintThinned(painter, view, orientation, size, &thinning);
+    PaintThinned(painter, view, orientation, size,
+                 SampleStride(drawing_->Segments.size(), QuickSegments), &thinning);
 }
 
 void DrawingPainter::PaintThinned(QPainter& painter, const ViewTransform& view,
-                                  const Orientation& orientation, QSizeF size,
+                                  const Orientation& orientation, QSizeF size, std::size_t stride,
                                   CellThinning* thinning) const {
     painter.save();
     // Antialiased lines cost more than a quick picture may take.
     painter.setRenderHint(QPainter::Antialiasing, thinning == nullptr);
-    ForEachPen(view, orientation, size, thinning,
+    ForEachPen(view, orientation, size, stride, thinning,
                [&painter](const QPen& pen, const QVector<QLineF>& lines) {
                    painter.setPen(pen);
                    painter.drawLines(lines);

@@ -36,16 +36,18 @@ class DrawingPainter {
     // The whole drawing, exact.
     void Paint(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
                QSizeF size) const;
-    // A quick picture while the view moves: the segments thinned to one per few pixels
-    // (CellThinning) and without antialiasing; the rest as Paint paints it.
+    // A quick picture while the view moves: of a drawing of very many segments an even sample,
+    // thinned to one per few pixels (CellThinning), without antialiasing; the rest as Paint
+    // paints it.
     void PaintQuick(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
                     QSizeF size) const;
 
     // Hands on the segments that fall within the size, as screen lines: once per pen that has
-    // any, in the order Paint paints them; only those the thinning keeps when one is given.
+    // any, in the order Paint paints them; of each pen's segments only every stride-th, and
+    // only those the thinning keeps when one is given.
     using PenLines = std::function<void(const QPen& pen, const QVector<QLineF>& lines)>;
     void ForEachPen(const ViewTransform& view, const Orientation& orientation, QSizeF size,
-                    CellThinning* thinning, const PenLines& out) const;
+                    std::size_t stride, CellThinning* thinning, const PenLines& out) const;
     // What Paint paints over the segments: symbols, labels, legend and corner note.
     void PaintOverSegments(QPainter& painter, const ViewTransform& view,
                            const Orientation& orientation, QSizeF size) const;
@@ -57,7 +59,7 @@ class DrawingPainter {
     };
 
     void PaintThinned(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
-                      QSizeF size, CellThinning* thinning) const;
+                      QSizeF size, std::size_t stride, CellThinning* thinning) const;
     void PaintSymbols(QPainter& painter, const Projection& project, const ViewTransform& view,
                       QSizeF size) const;
     void PaintLabels(QPainter& painter, const Projection& project, const ViewTransform& view,

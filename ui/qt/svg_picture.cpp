@@ -128,7 +128,7 @@ bool WriteSvgPicture(const DrawingPainter& painter, const ViewTransform& view,
            "baseProfile=\"tiny\">\n<rect width=\""
         << width << "\" height=\"" << height << "\" fill=\"#ffffff\"/>\n";
     painter.ForEachPen(
-        view, orientation, size, nullptr,
+        view, orientation, size, 1, nullptr,
         [&out](const QPen& pen, const QVector<QLineF>& lines) { WriteLines(out, pen, lines); });
     out << *over << "</svg>\n";
     return out.Flush();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -76,6 +77,20 @@ TEST(CellThinning, ADenseDrawingShrinksToAboutOneLinePerCell) {
     CellThinning none(0, 0, 4);
     EXPECT_TRUE(none.Keep({1, 1}, {1, 1}));
     EXPECT_FALSE(none.Keep({2, 2}, {2, 2}));
+}
+
+TEST(SampleStride, LooksAtAllOfASmallDrawingAndAtMostAboutTheLimitOfALargeOne) {
+    struct Case {
+        std::size_t lines;
+        std::size_t most;
+        std::size_t stride;
+    };
+    for (const Case c : {Case{0, 100, 1}, Case{100, 100, 1}, Case{101, 100, 2}, Case{200, 100, 2},
+                         Case{201, 100, 3}, Case{1'198'800, 200'000, 6}, Case{5, 0, 5}}) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(SampleStride(c.lines, c.most), c.stride);
+        EXPECT_LE((c.lines + c.stride - 1) / c.stride, std::max<std::size_t>(c.most, 1));
+    }
 }
 
 }  // namespace
