@@ -46,6 +46,7 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"PreviewFrameZoom", {0, 0.05}},
         {"PreviewFramePan", {0, 0.05}},
         {"PreviewFrameTurn", {0, 0.05}},
+        {"PreviewFramePanZoomedIn", {0, 0.05}},
         {"PreviewAtRest", {0, 0.38}},
         {"PreviewMemory", {1.3, 0}},
         {"SavePicturePngMemory", {1.3, 0}},

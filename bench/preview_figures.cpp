@@ -118,7 +118,7 @@ void PreviewOpen(benchmark::State& state, bool exact) {
     }
 }
 
-enum class Motion { Zoom, Pan, Turn, Rest };
+enum class Motion { Zoom, Pan, Turn, PanZoomedIn, Rest };
 
 // One frame per iteration while the view moves (the quick picture), or the exact picture of a
 // view at rest.
@@ -127,9 +127,16 @@ void Frame(benchmark::State& state, Motion motion) {
     const DrawingPainter& painter = Shown().Painter;
     ui::Orientation orientation;
     const ui::ViewTransform fitted = painter.Fitted(orientation, Control);
-    ui::ViewTransform view = fitted;
-    QImage image = Canvas();
     const ui::PlanePoint middle{Control.width() / 2.0, Control.height() / 2.0};
+    // Zoomed in twentyfold, a twentieth of the structure in view: still a few thousand bars.
+    ui::ViewTransform view =
+        motion == Motion::PanZoomedIn ? ui::ZoomedAbout(fitted, fitted, middle, 20) : fitted;
+    QImage image = Canvas();
+    if (motion == Motion::PanZoomedIn) {
+        // The exact picture of the view before it moves, as the control had it at rest.
+        QPainter canvas(&image);
+        painter.Paint(canvas, view, orientation, Control);
+    }
     bool forth = true;
     for (auto _ : state) {
         switch (motion) {
@@ -137,6 +144,7 @@ void Frame(benchmark::State& state, Motion motion) {
                 view = ui::ZoomedAbout(view, fitted, middle, forth ? 1.2 : 1 / 1.2);
                 break;
             case Motion::Pan:
+            case Motion::PanZoomedIn:
                 view = ui::Panned(view, forth ? 10 : -10, forth ? 5 : -5);
                 break;
             case Motion::Turn: {
@@ -224,6 +232,9 @@ const bool registered = [] {
         "Figure/PreviewFramePan/quillon", [](auto& state) { Frame(state, Motion::Pan); }, 20);
     Register(
         "Figure/PreviewFrameTurn/quillon", [](auto& state) { Frame(state, Motion::Turn); }, 20);
+    Register(
+        "Figure/PreviewFramePanZoomedIn/quillon",
+        [](auto& state) { Frame(state, Motion::PanZoomedIn); }, 20);
     Register(
         "Figure/PreviewAtRest/quillon", [](auto& state) { Frame(state, Motion::Rest); }, 5);
     Register(

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/screen_map.h"
 #include "ui/shown_text.h"
 
 namespace quillon::ui::qt {
@@ -26,8 +27,9 @@ constexpr double SymbolReach = 40;
 // A quick picture keeps one short line in each cell of this many pixels on a side: the
 // structure's shape, at a fraction of the lines a dense drawing has.
 constexpr double QuickCellPixels = 3;
-// A quick picture looks at about this many segments at most: a frame of a million-segment
-// drawing then takes a few milliseconds.
+// A quick picture samples the segments the last picture had in view once they are more than
+// this many, so that a frame of a million-segment drawing stays within a few tens of
+// milliseconds.
 constexpr std::size_t QuickSegments = 200'000;
 
 QColor ToQt(const Colour& colour) {
@@ -118,7 +120,7 @@ void PaintSpring(QPainter& painter, QPointF node, QPointF along) {
 }  // namespace
 
 DrawingPainter::DrawingPainter(std::shared_ptr<const Drawing> drawing)
-    : drawing_(std::move(drawing)) {
+    : drawing_(std::move(drawing)), inView_(drawing_->Segments.size()) {
     // One batch per pen, in the order the pens first appear, so later segments still paint
     // over earlier ones of another pen as the drawing meant.
     using PenKey = std::tuple<int, int, int, int, double>;
@@ -187,22 +189,26 @@ ViewTransform DrawingPainter::Fitted(const Orientation& orientation, QSizeF size
 void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& orientation,
                                 QSizeF size, std::size_t stride, CellThinning* thinning,
                                 const PenLines& out) const {
-    const Projection project(drawing_->ThreeDimensional, orientation);
+    const ScreenMap toScreen(Projection(drawing_->ThreeDimensional, orientation), view);
+    std::size_t inView = 0;
     for (const Batch& batch : batches_) {
         lines_.clear();
         for (std::size_t i = 0; i < batch.Segments.size(); i += stride) {
             const Segment& segment = drawing_->Segments[batch.Segments[i]];
-            const PlanePoint from = view.ToScreen(project(segment.From));
-            const PlanePoint to = view.ToScreen(project(segment.To));
-            if (MayShow(from, to, size.width(), size.height(), segment.Width) &&
-                (thinning == nullptr || thinning->Keep(from, to))) {
-                lines_.append(QLineF(ToQt(from), ToQt(to)));
+            const PlanePoint from = toScreen(segment.From);
+            const PlanePoint to = toScreen(segment.To);
+            if (MayShow(from, to, size.width(), size.height(), segment.Width)) {
+                ++inView;
+                if (thinning == nullptr || thinning->Keep(from, to)) {
+                    lines_.append(QLineF(ToQt(from), ToQt(to)));
+                }
             }
         }
         if (!lines_.isEmpty()) {
             out(batch.Pen, lines_);
         }
     }
+    inView_ = inView * stride;
 }
 
 void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
@@ -213,8 +219,7 @@ void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
 void DrawingPainter::PaintQuick(QPainter& painter, const ViewTransform& view,
                                 const Orientation& orientation, QSizeF size) const {
     CellThinning thinning(size.width(), size.height(), QuickCellPixels);
-    PaintThinned(painter, view, orientation, size,
-                 SampleStride(drawing_->Segments.size(), QuickSegments), &thinning);
+    PaintThinned(painter, view, orientation, size, SampleStride(inView_, QuickSegments), &thinning);
 }
 
 void DrawingPainter::PaintThinned(QPainter& painter, const ViewTransform& view,

@@ -36,7 +36,7 @@ class DrawingPainter {
     // The whole drawing, exact.
     void Paint(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
                QSizeF size) const;
-    // A quick picture while the view moves: of a drawing of very many segments an even sample,
+    // A quick picture while the view moves: of very many segments in view an even sample,
     // thinned to one per few pixels (CellThinning), without antialiasing; the rest as Paint
     // paints it.
     void PaintQuick(QPainter& painter, const ViewTransform& view, const Orientation& orientation,
@@ -71,6 +71,9 @@ class DrawingPainter {
     Point centre_;
     // Reused by every paint, so a repaint allocates nothing.
     mutable QVector<QLineF> lines_;
+    // About how many segments the last picture had in view: a quick picture samples only when
+    // that many are too many, so a view zoomed into a part shows all of that part's segments.
+    mutable std::size_t inView_ = 0;
 };
 
 }  // namespace quillon::ui::qt
