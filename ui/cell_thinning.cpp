@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quillon::ui {
 
@@ -20,25 +21,40 @@ CellThinning::CellThinning(double width, double height, double cellPixels)
       rows_(CellsAlong(height, cell_)),
       taken_(static_cast<std::size_t>(columns_ * rows_), 0) {}
 
-bool CellThinning::Keep(const PlanePoint& from, const PlanePoint& to) {
+CellThinning::Shown CellThinning::Take(const PlanePoint& from, const PlanePoint& to) {
     if (std::abs(to.X - from.X) > cell_ || std::abs(to.Y - from.Y) > cell_) {
-        return true;
+        return Shown::Line;
     }
+    const PlanePoint corner = CellCorner(from, to);
+    const double column = corner.X / cell_;
+    const double row = corner.Y / cell_;
     // Compared before the conversion, so a middle far off screen (or not a number) never
     // becomes an index.
-    const double column = std::floor((from.X + to.X) / 2 / cell_);
-    const double row = std::floor((from.Y + to.Y) / 2 / cell_);
     if (!(column >= 0 && column < static_cast<double>(columns_) && row >= 0 &&
           row < static_cast<double>(rows_))) {
-        return true;
+        return Shown::Line;
     }
     const auto index = static_cast<std::size_t>(static_cast<std::int64_t>(row) * columns_ +
                                                 static_cast<std::int64_t>(column));
-    if (taken_[index] != 0) {
-        return false;
+    if (taken_[index] == layer_) {
+        return Shown::Dropped;
     }
-    taken_[index] = 1;
-    return true;
+    taken_[index] = layer_;
+    return Shown::Cell;
+}
+
+void CellThinning::NextLayer() {
+    if (layer_ == std::numeric_limits<std::uint16_t>::max()) {
+        // Every layer number is used: the cells start afresh, which only fills some again.
+        std::fill(taken_.begin(), taken_.end(), 0);
+        layer_ = 0;
+    }
+    ++layer_;
+}
+
+PlanePoint CellThinning::CellCorner(const PlanePoint& from, const PlanePoint& to) const {
+    return {std::floor((from.X + to.X) / 2 / cell_) * cell_,
+            std::floor((from.Y + to.Y) / 2 / cell_) * cell_};
 }
 
 std::size_t SampleStride(std::size_t lines, std::size_t mostLines) {

@@ -9,23 +9,39 @@
 namespace quillon::ui {
 
 // Thins a dense drawing into a quick picture while the person zooms, pans or turns it: the
-// screen is cut into square cells, and of the lines short enough to lie within a cell only the
-// first one met in each cell is kept. A line longer than a cell, or whose middle falls off the
-// screen, is always kept, so the picture keeps its shape at every zoom; only where many lines
-// crowd into one cell do they give way. Made afresh for each picture.
+// screen is cut into square cells, and the lines short enough to lie within a cell are shown
+// by filling their cell, once per layer, however many crowd into it; a dense part of the drawing,
+// which the exact picture covers solidly, thus stays covered. A line longer than a cell, or whose
+// middle falls off the screen, is drawn as it is, so the picture keeps its shape at every zoom.
+// Made afresh for each picture.
 class CellThinning {
   public:
     // A width x height screen in pixels, cells of cellPixels (at least one pixel) on a side.
     CellThinning(double width, double height, double cellPixels);
 
-    // Whether the line between two pixels is painted; a kept short line takes its cell.
-    bool Keep(const PlanePoint& from, const PlanePoint& to);
+    enum class Shown {
+        Line,     // drawn as it is
+        Cell,     // the first short line in its cell: the cell is filled
+        Dropped,  // its cell is filled already
+    };
+    // What becomes of the line between two pixels; a short line takes its cell.
+    Shown Take(const PlanePoint& from, const PlanePoint& to);
+
+    // The lines offered from now on are painted over those before (another pen): each cell may
+    // be filled once more, so that it shows the colour painted on top, as the exact picture does.
+    void NextLayer();
+
+    // The top left corner of the cell a short line takes: the cell of its middle.
+    PlanePoint CellCorner(const PlanePoint& from, const PlanePoint& to) const;
+    double CellPixels() const { return cell_; }
 
   private:
     double cell_;
     std::int64_t columns_;
     std::int64_t rows_;
-    std::vector<std::uint8_t> taken_;
+    // The layer that last filled each cell; 0 for none.
+    std::vector<std::uint16_t> taken_;
+    std::uint16_t layer_ = 1;
 };
 
 // Every how many lines of a drawing a quick picture looks at, so that it looks at no more than

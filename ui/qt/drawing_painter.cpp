@@ -192,20 +192,35 @@ void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& or
     const ScreenMap toScreen(Projection(drawing_->ThreeDimensional, orientation), view);
     std::size_t inView = 0;
     for (const Batch& batch : batches_) {
+        if (thinning != nullptr) {
+            thinning->NextLayer();
+        }
         lines_.clear();
+        cells_.clear();
         for (std::size_t i = 0; i < batch.Segments.size(); i += stride) {
             const Segment& segment = drawing_->Segments[batch.Segments[i]];
             const PlanePoint from = toScreen(segment.From);
             const PlanePoint to = toScreen(segment.To);
-            if (MayShow(from, to, size.width(), size.height(), segment.Width)) {
-                ++inView;
-                if (thinning == nullptr || thinning->Keep(from, to)) {
+            if (!MayShow(from, to, size.width(), size.height(), segment.Width)) {
+                continue;
+            }
+            ++inView;
+            switch (thinning == nullptr ? CellThinning::Shown::Line : thinning->Take(from, to)) {
+                case CellThinning::Shown::Line:
                     lines_.append(QLineF(ToQt(from), ToQt(to)));
+                    break;
+                case CellThinning::Shown::Cell: {
+                    const PlanePoint corner = thinning->CellCorner(from, to);
+                    cells_.append(
+                        QRectF(corner.X, corner.Y, thinning->CellPixels(), thinning->CellPixels()));
+                    break;
                 }
+                case CellThinning::Shown::Dropped:
+                    break;
             }
         }
-        if (!lines_.isEmpty()) {
-            out(batch.Pen, lines_);
+        if (!lines_.isEmpty() || !cells_.isEmpty()) {
+            out(batch.Pen, lines_, cells_);
         }
     }
     inView_ = inView * stride;
@@ -228,11 +243,16 @@ void DrawingPainter::PaintThinned(QPainter& painter, const ViewTransform& view,
     painter.save();
     // Antialiased lines cost more than a quick picture may take.
     painter.setRenderHint(QPainter::Antialiasing, thinning == nullptr);
-    ForEachPen(view, orientation, size, stride, thinning,
-               [&painter](const QPen& pen, const QVector<QLineF>& lines) {
-                   painter.setPen(pen);
-                   painter.drawLines(lines);
-               });
+    ForEachPen(
+        view, orientation, size, stride, thinning,
+        [&painter](const QPen& pen, const QVector<QLineF>& lines, const QVector<QRectF>& cells) {
+            painter.setPen(pen);
+            painter.drawLines(lines);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.color());
+            painter.drawRects(cells);
+            painter.setBrush(Qt::NoBrush);
+        });
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintOverSegments(painter, view, orientation, size);
     painter.restore();

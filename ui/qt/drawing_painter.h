@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPen>
+#include <QRectF>
 #include <QSizeF>
 #include <QVector>
 #include <functional>
@@ -43,9 +44,11 @@ class DrawingPainter {
                     QSizeF size) const;
 
     // Hands on the segments that fall within the size, as screen lines: once per pen that has
-    // any, in the order Paint paints them; of each pen's segments only every stride-th, and
-    // only those the thinning keeps when one is given.
-    using PenLines = std::function<void(const QPen& pen, const QVector<QLineF>& lines)>;
+    // any, in the order Paint paints them; of each pen's segments only every stride-th. With a
+    // thinning, the short segments it shows by their cells come as cells to fill in the pen's
+    // colour, and those it drops not at all.
+    using PenLines = std::function<void(const QPen& pen, const QVector<QLineF>& lines,
+                                        const QVector<QRectF>& cells)>;
     void ForEachPen(const ViewTransform& view, const Orientation& orientation, QSizeF size,
                     std::size_t stride, CellThinning* thinning, const PenLines& out) const;
     // What Paint paints over the segments: symbols, labels, legend and corner note.
@@ -71,6 +74,7 @@ class DrawingPainter {
     Point centre_;
     // Reused by every paint, so a repaint allocates nothing.
     mutable QVector<QLineF> lines_;
+    mutable QVector<QRectF> cells_;
     // About how many segments the last picture had in view: a quick picture samples only when
     // that many are too many, so a view zoomed into a part shows all of that part's segments.
     mutable std::size_t inView_ = 0;

@@ -127,9 +127,10 @@ bool WriteSvgPicture(const DrawingPainter& painter, const ViewTransform& view,
            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.2\" "
            "baseProfile=\"tiny\">\n<rect width=\""
         << width << "\" height=\"" << height << "\" fill=\"#ffffff\"/>\n";
-    painter.ForEachPen(
-        view, orientation, size, 1, nullptr,
-        [&out](const QPen& pen, const QVector<QLineF>& lines) { WriteLines(out, pen, lines); });
+    painter.ForEachPen(view, orientation, size, 1, nullptr,
+                       // Without a thinning there are no cells.
+                       [&out](const QPen& pen, const QVector<QLineF>& lines,
+                              const QVector<QRectF>&) { WriteLines(out, pen, lines); });
     out << *over << "</svg>\n";
     return out.Flush();
 }

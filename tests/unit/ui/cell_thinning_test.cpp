@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "ui/cell_thinning.h"
@@ -15,68 +16,96 @@ struct Line {
     PlanePoint To;
 };
 
-// Which of the lines, offered in order, a 100 x 50 screen of 4-pixel cells keeps.
-std::vector<bool> Kept(const std::vector<Line>& lines) {
+// What becomes of the lines, offered in order, on a 100 x 50 screen of 4-pixel cells: a letter
+// each, L drawn as a line, C its cell filled, - dropped.
+std::string Shown(const std::vector<Line>& lines) {
     CellThinning thinning(100, 50, 4);
-    std::vector<bool> kept;
+    std::string shown;
     for (const Line& line : lines) {
-        kept.push_back(thinning.Keep(line.From, line.To));
+        switch (thinning.Take(line.From, line.To)) {
+            case CellThinning::Shown::Line:
+                shown += 'L';
+                break;
+            case CellThinning::Shown::Cell:
+                shown += 'C';
+                break;
+            case CellThinning::Shown::Dropped:
+                shown += '-';
+                break;
+        }
     }
-    return kept;
+    return shown;
 }
 
-TEST(CellThinning, KeepsOneShortLinePerCellAndEveryLongOne) {
+TEST(CellThinning, FillsTheCellOfTheFirstShortLineInItAndDrawsEveryLongOne) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
         std::vector<Line> lines;
-        std::vector<bool> kept;
+        const char* shown;
     };
     const Case cases[] = {
-        {"the second short line in a cell gives way",
+        {"the later short lines in a cell give way",
          {{{1, 1}, {2, 2}}, {{2, 1}, {3, 3}}, {{3.9, 3.9}, {3.9, 3.9}}},
-         {true, false, false}},
+         "C--"},
         {"its middle decides the cell, also for a line across a border",
          {{{3, 1}, {5, 1}}, {{1, 1}, {2, 1}}, {{6, 1}, {7, 1}}},
-         {true, true, false}},
-        {"neighbouring cells each keep one, down a column as across a row",
+         "CC-"},
+        {"neighbouring cells each take one, down a column as across a row",
          {{{1, 1}, {1, 2}}, {{1, 5}, {1, 6}}, {{1, 9}, {1, 10}}, {{98, 49}, {99, 49}}},
-         {true, true, true, true}},
-        {"a line longer than a cell always shows, across or down",
+         "CCCC"},
+        {"a line longer than a cell is drawn, across or down, whatever its cell holds",
          {{{1, 1}, {2, 1}}, {{0, 1}, {5, 1}}, {{1, 0}, {1, 4.5}}, {{0, 0}, {5, 5}}},
-         {true, true, true, true}},
+         "CLLL"},
         {"a middle off the screen keeps the line, however short",
          {{{-3, 1}, {-2, 1}}, {{-3, 1}, {-2, 1}}, {{101, 1}, {101, 2}}, {{1, 53}, {2, 53}}},
-         {true, true, true, true}},
+         "LLLL"},
         {"a point at no number never becomes a cell",
          {{{nan, 1}, {nan, 1}}, {{1e300, 1e300}, {1e300, 1e300}}, {{1, 1}, {1, 1}}},
-         {true, true, true}},
+         "LLC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Kept(c.lines), c.kept);
+        EXPECT_EQ(Shown(c.lines), c.shown);
     }
+
+    const CellThinning thinning(100, 50, 4);
+    EXPECT_EQ(thinning.CellCorner({3, 1}, {5, 1}), (PlanePoint{4, 0}));
+    EXPECT_EQ(thinning.CellCorner({98, 49}, {99, 49}), (PlanePoint{96, 48}));
+    EXPECT_EQ(thinning.CellPixels(), 4);
 }
 
-TEST(CellThinning, ADenseDrawingShrinksToAboutOneLinePerCell) {
+TEST(CellThinning, ADenseDrawingShrinksToOneFilledCellPerCellAndLayer) {
     // A line per pixel over the whole screen: 5000 lines in 25 x 13 cells.
     CellThinning thinning(100, 50, 4);
-    int kept = 0;
+    int cells = 0;
+    int dropped = 0;
     for (int y = 0; y < 50; ++y) {
         for (int x = 0; x < 100; ++x) {
-            kept += thinning.Keep({x + 0.2, y + 0.5}, {x + 0.8, y + 0.5}) ? 1 : 0;
+            const CellThinning::Shown shown = thinning.Take({x + 0.2, y + 0.5}, {x + 0.8, y + 0.5});
+            cells += shown == CellThinning::Shown::Cell ? 1 : 0;
+            dropped += shown == CellThinning::Shown::Dropped ? 1 : 0;
         }
     }
-    EXPECT_EQ(kept, 25 * 13);
+    EXPECT_EQ(cells, 25 * 13);
+    EXPECT_EQ(cells + dropped, 5000);
+
+    // Another layer fills the cells again, once each, over and over.
+    for (int layer = 0; layer < 70000; ++layer) {
+        thinning.NextLayer();
+        ASSERT_EQ(thinning.Take({1.2, 1.5}, {1.8, 1.5}), CellThinning::Shown::Cell) << layer;
+        ASSERT_EQ(thinning.Take({1.5, 1.2}, {1.5, 1.8}), CellThinning::Shown::Dropped) << layer;
+    }
 
     // Cells smaller than a pixel are taken as a pixel; a screen of no size still has one cell.
     CellThinning fine(3, 1, 0.1);
-    EXPECT_TRUE(fine.Keep({0.1, 0.1}, {0.2, 0.2}));
-    EXPECT_FALSE(fine.Keep({0.5, 0.5}, {0.6, 0.6}));
-    EXPECT_TRUE(fine.Keep({1.1, 0.5}, {1.2, 0.5}));
+    EXPECT_EQ(fine.CellPixels(), 1);
+    EXPECT_EQ(fine.Take({0.1, 0.1}, {0.2, 0.2}), CellThinning::Shown::Cell);
+    EXPECT_EQ(fine.Take({0.5, 0.5}, {0.6, 0.6}), CellThinning::Shown::Dropped);
+    EXPECT_EQ(fine.Take({1.1, 0.5}, {1.2, 0.5}), CellThinning::Shown::Cell);
     CellThinning none(0, 0, 4);
-    EXPECT_TRUE(none.Keep({1, 1}, {1, 1}));
-    EXPECT_FALSE(none.Keep({2, 2}, {2, 2}));
+    EXPECT_EQ(none.Take({1, 1}, {1, 1}), CellThinning::Shown::Cell);
+    EXPECT_EQ(none.Take({2, 2}, {2, 2}), CellThinning::Shown::Dropped);
 }
 
 TEST(SampleStride, LooksAtAllOfASmallDrawingAndAtMostAboutTheLimitOfALargeOne) {
