@@ -68,10 +68,13 @@ void DrawingWidget::PaintExactPicture() {
         picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(ratio);
     }
+    current_ = true;
+    if (picture_.isNull()) {
+        return;  // no room to paint in
+    }
     picture_.fill(Qt::white);
     QPainter painter(&picture_);
     painter_->Paint(painter, view_, orientation_, size());
-    current_ = true;
 }
 
 void DrawingWidget::paintEvent(QPaintEvent*) {
