@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace quillon::ui {
 
@@ -36,20 +35,11 @@ CellThinning::Shown CellThinning::Take(const PlanePoint& from, const PlanePoint&
     }
     const auto index = static_cast<std::size_t>(static_cast<std::int64_t>(row) * columns_ +
                                                 static_cast<std::int64_t>(column));
-    if (taken_[index] == layer_) {
+    if (taken_[index] != 0) {
         return Shown::Dropped;
     }
-    taken_[index] = layer_;
+    taken_[index] = 1;
     return Shown::Cell;
-}
-
-void CellThinning::NextLayer() {
-    if (layer_ == std::numeric_limits<std::uint16_t>::max()) {
-        // Every layer number is used: the cells start afresh, which only fills some again.
-        std::fill(taken_.begin(), taken_.end(), 0);
-        layer_ = 0;
-    }
-    ++layer_;
 }
 
 PlanePoint CellThinning::CellCorner(const PlanePoint& from, const PlanePoint& to) const {

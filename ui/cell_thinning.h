@@ -10,7 +10,7 @@ namespace quillon::ui {
 
 // Thins a dense drawing into a quick picture while the person zooms, pans or turns it: the
 // screen is cut into square cells, and the lines short enough to lie within a cell are shown
-// by filling their cell, once per layer, however many crowd into it; a dense part of the drawing,
+// by filling their cell, once, however many crowd into it; a dense part of the drawing,
 // which the exact picture covers solidly, thus stays covered. A line longer than a cell, or whose
 // middle falls off the screen, is drawn as it is, so the picture keeps its shape at every zoom.
 // Made afresh for each picture.
@@ -27,10 +27,6 @@ class CellThinning {
     // What becomes of the line between two pixels; a short line takes its cell.
     Shown Take(const PlanePoint& from, const PlanePoint& to);
 
-    // The lines offered from now on are painted over those before (another pen): each cell may
-    // be filled once more, so that it shows the colour painted on top, as the exact picture does.
-    void NextLayer();
-
     // The top left corner of the cell a short line takes: the cell of its middle.
     PlanePoint CellCorner(const PlanePoint& from, const PlanePoint& to) const;
     double CellPixels() const { return cell_; }
@@ -39,9 +35,7 @@ class CellThinning {
     double cell_;
     std::int64_t columns_;
     std::int64_t rows_;
-    // The layer that last filled each cell; 0 for none.
-    std::vector<std::uint16_t> taken_;
-    std::uint16_t layer_ = 1;
+    std::vector<std::uint8_t> taken_;
 };
 
 // Every how many lines of a drawing a quick picture looks at, so that it looks at no more than

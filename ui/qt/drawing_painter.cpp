@@ -191,10 +191,10 @@ void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& or
                                 const PenLines& out) const {
     const ScreenMap toScreen(Projection(drawing_->ThreeDimensional, orientation), view);
     std::size_t inView = 0;
-    for (const Batch& batch : batches_) {
-        if (thinning != nullptr) {
-            thinning->NextLayer();
-        }
+    for (std::size_t k = 0; k < batches_.size(); ++k) {
+        // Thinned, the pens go last first: a cell then shows the pen painted on top, as in the
+        // exact picture, and is filled once.
+        const Batch& batch = batches_[thinning == nullptr ? k : batches_.size() - 1 - k];
         lines_.clear();
         cells_.clear();
         for (std::size_t i = 0; i < batch.Segments.size(); i += stride) {

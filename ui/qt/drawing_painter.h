@@ -45,8 +45,8 @@ class DrawingPainter {
 
     // Hands on the segments that fall within the size, as screen lines: once per pen that has
     // any, in the order Paint paints them; of each pen's segments only every stride-th. With a
-    // thinning, the short segments it shows by their cells come as cells to fill in the pen's
-    // colour, and those it drops not at all.
+    // thinning the pens come in the opposite order, the short segments it shows by their cells
+    // come as cells to fill in the pen's colour, and those it drops not at all.
     using PenLines = std::function<void(const QPen& pen, const QVector<QLineF>& lines,
                                         const QVector<QRectF>& cells)>;
     void ForEachPen(const ViewTransform& view, const Orientation& orientation, QSizeF size,

@@ -11,7 +11,7 @@ namespace {
 
 // One notch of the wheel (120 eighths of a degree) zooms by a fifth.
 // The view rests once it has not moved for this long; the exact picture then follows.
-constexpr int RestingMilliseconds = 120;
+constexpr int RestingMilliseconds = 100;
 
 double WheelFactor(int eighthsOfDegree) {
     return std::pow(1.2, eighthsOfDegree / 120.0);

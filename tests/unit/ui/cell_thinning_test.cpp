@@ -75,7 +75,7 @@ TEST(CellThinning, FillsTheCellOfTheFirstShortLineInItAndDrawsEveryLongOne) {
     EXPECT_EQ(thinning.CellPixels(), 4);
 }
 
-TEST(CellThinning, ADenseDrawingShrinksToOneFilledCellPerCellAndLayer) {
+TEST(CellThinning, ADenseDrawingShrinksToOneFilledCellPerCell) {
     // A line per pixel over the whole screen: 5000 lines in 25 x 13 cells.
     CellThinning thinning(100, 50, 4);
     int cells = 0;
@@ -89,13 +89,6 @@ TEST(CellThinning, ADenseDrawingShrinksToOneFilledCellPerCellAndLayer) {
     }
     EXPECT_EQ(cells, 25 * 13);
     EXPECT_EQ(cells + dropped, 5000);
-
-    // Another layer fills the cells again, once each, over and over.
-    for (int layer = 0; layer < 70000; ++layer) {
-        thinning.NextLayer();
-        ASSERT_EQ(thinning.Take({1.2, 1.5}, {1.8, 1.5}), CellThinning::Shown::Cell) << layer;
-        ASSERT_EQ(thinning.Take({1.5, 1.2}, {1.5, 1.8}), CellThinning::Shown::Dropped) << layer;
-    }
 
     // Cells smaller than a pixel are taken as a pixel; a screen of no size still has one cell.
     CellThinning fine(3, 1, 0.1);
