@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/geometry_file_load.h"
 #include "app/main_dialog.h"
@@ -168,6 +171,60 @@ void Frame(benchmark::State& state, Motion motion) {
     }
 }
 
+// A pen's screen lines, worked out beforehand.
+struct PenLines {
+    QPen Pen;
+    QVector<QLineF> Lines;
+};
+
+// The least an exact picture of the fitted view can cost: the same screen lines, worked out
+// beforehand, drawn antialiased with the same pens; onto the image given.
+std::vector<PenLines> FittedLines(QSize size) {
+    const DrawingPainter& painter = Shown().Painter;
+    std::vector<PenLines> pens;
+    painter.ForEachPen(
+        painter.Fitted(ui::Orientation{}, size), ui::Orientation{}, size, 1, nullptr,
+        [&pens](const QPen& pen, const QVector<QLineF>& lines, const QVector<QRectF>&) {
+            pens.push_back({pen, lines});
+        });
+    return pens;
+}
+
+void DrawLines(QImage& image, const std::vector<PenLines>& pens) {
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    canvas.setRenderHint(QPainter::Antialiasing, true);
+    for (const PenLines& pen : pens) {
+        canvas.setPen(pen.Pen);
+        canvas.drawLines(pen.Lines);
+    }
+}
+
+void AtRestFloor(benchmark::State& state) {
+    Application();
+    const std::vector<PenLines> pens = FittedLines(Control);
+    QImage image = Canvas();
+    for (auto _ : state) {
+        DrawLines(image, pens);
+    }
+}
+
+// The PNG's floor: its lines drawn as AtRestFloor draws them and the image encoded in memory.
+void SavePngFloor(benchmark::State& state) {
+    Application();
+    const QSize size(PictureWidth, PictureHeight);
+    const std::vector<PenLines> pens = FittedLines(size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        DrawLines(image, pens);
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        if (!image.save(&bytes, "PNG")) {
+            state.SkipWithError("the image was not encoded");
+        }
+    }
+}
+
 bool SavePicture(const ui::Drawing& picture, ui::PictureFormat format, const fs::path& file) {
     ui::qt::QtPictureRenderer renderer;
     return geometry_file::ReplaceFileContent(file, [&](const geometry_file::TextSink& sink) {
@@ -191,6 +248,27 @@ void Save(benchmark::State& state, ui::PictureFormat format) {
         }
     }
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+}
+
+// The SVG's floor: the bytes of the same picture, made beforehand, written to a file at once.
+void SaveSvgFloor(benchmark::State& state) {
+    Application();
+    std::string bytes;
+    ui::qt::QtPictureRenderer renderer;
+    renderer.Render(*Shown().Picture, ui::Orientation{}, ui::PictureFormat::Svg, PictureWidth,
+                    PictureHeight, [&bytes](std::string_view piece) {
+                        bytes.append(piece);
+                        return true;
+                    });
+    const fs::path file = FigureProblemFile().parent_path() / "floor.svg";
+    for (auto _ : state) {
+        FILE* written = std::fopen(file.c_str(), "wb");
+        if (written == nullptr ||
+            std::fwrite(bytes.data(), 1, bytes.size(), written) != bytes.size() ||
+            std::fclose(written) != 0) {
+            state.SkipWithError("the floor's file cannot be written");
+        }
+    }
 }
 
 // The bytes a drawing holds, its texts with them.
@@ -237,6 +315,9 @@ const bool registered = [] {
         [](auto& state) { Frame(state, Motion::PanZoomedIn); }, 20);
     Register(
         "Figure/PreviewAtRest/quillon", [](auto& state) { Frame(state, Motion::Rest); }, 5);
+    Register("Figure/PreviewAtRest/floor", AtRestFloor, 5);
+    Register("Figure/SavePicturePng/floor", SavePngFloor, 3);
+    Register("Figure/SavePictureSvg/floor", SaveSvgFloor, 3);
     Register(
         "Figure/SavePicturePng/quillon", [](auto& state) { Save(state, ui::PictureFormat::Png); },
         3);
