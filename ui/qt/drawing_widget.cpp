@@ -9,10 +9,10 @@ namespace quillon::ui::qt {
 
 namespace {
 
-// One notch of the wheel (120 eighths of a degree) zooms by a fifth.
 // The view rests once it has not moved for this long; the exact picture then follows.
 constexpr int RestingMilliseconds = 100;
 
+// One notch of the wheel (120 eighths of a degree) zooms by a fifth.
 double WheelFactor(int eighthsOfDegree) {
     return std::pow(1.2, eighthsOfDegree / 120.0);
 }
@@ -37,6 +37,8 @@ void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
         return;
     }
     painter_.reset();
+    // Another drawing may come to lie where one kept in the picture lay.
+    pictureOf_ = {};
     if (drawing) {
         painter_.emplace(drawing);
     }
@@ -47,7 +49,6 @@ void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
 
 void DrawingWidget::Fit() {
     moved_ = false;
-    current_ = false;
     if (painter_) {
         fitted_ = painter_->Fitted(orientation_, size());
         view_ = fitted_;
@@ -56,9 +57,16 @@ void DrawingWidget::Fit() {
 
 void DrawingWidget::Moving() {
     moved_ = true;
-    current_ = false;
     resting_.start();
     update();
+}
+
+bool DrawingWidget::PictureShowsView() const {
+    const PictureOf& of = pictureOf_;
+    return of.Figure == Shown() && of.Size == size() && of.View.ScaleX == view_.ScaleX &&
+           of.View.ScaleY == view_.ScaleY && of.View.OriginX == view_.OriginX &&
+           of.View.OriginY == view_.OriginY && of.Turn.Turn == orientation_.Turn &&
+           of.Turn.Tilt == orientation_.Tilt;
 }
 
 void DrawingWidget::PaintExactPicture() {
@@ -68,7 +76,7 @@ void DrawingWidget::PaintExactPicture() {
         picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(ratio);
     }
-    current_ = true;
+    pictureOf_ = {Shown(), size(), view_, orientation_};
     if (picture_.isNull()) {
         return;  // no room to paint in
     }
@@ -80,7 +88,7 @@ void DrawingWidget::PaintExactPicture() {
 void DrawingWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (painter_ && !resting_.isActive()) {
-        if (!current_) {
+        if (!PictureShowsView()) {
             PaintExactPicture();
         }
         painter.drawImage(QPointF(0, 0), picture_);
@@ -96,7 +104,6 @@ void DrawingWidget::paintEvent(QPaintEvent*) {
 
 void DrawingWidget::resizeEvent(QResizeEvent* event) {
     // Resizing is a motion too: a window dragged larger shows quick pictures until it rests.
-    current_ = false;
     resting_.start();
     if (!moved_) {
         Fit();

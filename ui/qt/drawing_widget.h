@@ -43,6 +43,9 @@ class DrawingWidget final : public QWidget {
     void Fit();
     // The view changed by the person's hand: quick pictures until it rests.
     void Moving();
+    // Whether the kept picture is of what is shown now: however the view came to change, a
+    // picture of another view is never shown as exact.
+    bool PictureShowsView() const;
     void PaintExactPicture();
 
     std::optional<DrawingPainter> painter_;
@@ -53,9 +56,14 @@ class DrawingWidget final : public QWidget {
     bool moved_ = false;
     Qt::MouseButton dragging_ = Qt::NoButton;
     QPoint lastDrag_;
-    // The exact picture of the view shown, while current_ says it is.
+    // The exact picture last painted, and what it shows.
     QImage picture_;
-    bool current_ = false;
+    struct PictureOf {
+        const Drawing* Figure = nullptr;
+        QSize Size;
+        ViewTransform View;
+        Orientation Turn;
+    } pictureOf_;
     // Runs from the last motion until the view rests.
     QTimer resting_;
 };

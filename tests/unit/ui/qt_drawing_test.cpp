@@ -183,6 +183,10 @@ TEST(DrawingWidget, WhileTheViewMovesAQuickPictureShowsAndAtRestTheExactOne) {
     EXPECT_TRUE(InkedNear(quick, 100, 100, 2)) << "yet the structure shows";
     QTest::qWait(400);
     EXPECT_EQ(DifferentPixels(widget, painter, zoomed), 0) << "exact again once it rests";
+
+    // A double click is a jump, not a motion: the fitted view shows exact at once.
+    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(DifferentPixels(widget, painter, fitted), 0);
 }
 
 TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
