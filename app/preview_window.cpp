@@ -1,6 +1,8 @@
 #include "app/preview_window.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/language.h"
 #include "geometry_file/writer.h"
@@ -40,15 +42,17 @@ class PreviewWindow {
     explicit PreviewWindow(ApplicationContext& context)
         : context_(context),
           toolkit_(context.Toolkit),
-          preview_(preview::BuildPreview(context.Store, context.PassedOverLines)) {}
+          preview_(preview::BuildPreview(context.Store, context.PassedOverLines)),
+          // Moved, not copied: the one drawing the window, its control and Save Picture share.
+          picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))) {}
 
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);
         toolkit_.SetCallback(dialog_, SavePicture, [this](ui::Dialog&, int, ui::CallbackKind) {
             // As the person turned it.
-            SavePreviewPicture(context_, preview_.Picture, dialog_.Control(Picture)->Turn);
+            SavePreviewPicture(context_, *picture_, dialog_.Control(Picture)->Turn);
         });
-        toolkit_.SetDrawing(dialog_, Picture, preview_.Picture);
+        toolkit_.SetDrawing(dialog_, Picture, picture_);
         const int gaps = static_cast<int>(preview_.Gaps.size());
         toolkit_.SetText(
             dialog_, GapHeading,
@@ -75,7 +79,9 @@ class PreviewWindow {
 
     ApplicationContext& context_;
     const ui::DialogToolkit& toolkit_;
-    const preview::Preview preview_;
+    // Its picture is moved out into picture_; the gaps stay.
+    preview::Preview preview_;
+    const std::shared_ptr<const ui::Drawing> picture_;
     ui::Dialog dialog_;
 };
 
@@ -101,10 +107,14 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
     if (!svg && !EndsWith(path, ".png")) {
         path += ".png";
     }
-    const std::optional<std::string> bytes = context.Platform.Pictures.Render(
-        picture, orientation, svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png, PictureWidth,
-        PictureHeight);
-    if (!bytes || !geometry_file::ReplaceFileContent(path, *bytes)) {
+    const ui::PictureFormat format = svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png;
+    // Written as it is rendered, through a temporary that replaces the file only when whole.
+    const bool written =
+        geometry_file::ReplaceFileContent(path, [&](const geometry_file::TextSink& sink) {
+            return context.Platform.Pictures.Render(picture, orientation, format, PictureWidth,
+                                                    PictureHeight, sink);
+        });
+    if (!written) {
         context.Platform.Messages.Show(
             Caption, std::string(CannotWritePicture.In(context.LanguageCode)) + path,
             ui::MessageKind::Error);

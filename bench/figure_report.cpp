@@ -47,6 +47,17 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"PreviewRepaintFitted", {0, 0.05}},
         {"PreviewRepaintZoomed", {0, 0.05}},
         {"PreviewRepaintTurning", {0, 0.05}},
+        // At 10^6 nodes: the window opens with a quick picture; while the view moves each
+        // frame is quick; the exact picture follows the rest (0.1 s) within half a second.
+        {"PreviewOpen", {0, 0.5}},
+        {"PreviewFrameZoom", {0, 0.05}},
+        {"PreviewFramePan", {0, 0.05}},
+        {"PreviewFrameTurn", {0, 0.05}},
+        {"PreviewFramePanZoomedIn", {0, 0.05}},
+        {"PreviewAtRest", {0, 0.4}},
+        {"PreviewMemory", {1.3, 0}},
+        {"SavePicturePngMemory", {1.3, 0}},
+        {"SavePictureSvgMemory", {1.3, 0}},
     };
     return goals;
 }

@@ -2,11 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "bench/check_figures.h"
 #include "bench/figure_report.h"
 #include "bench/file_figures.h"
+#include "bench/preview_figures.h"
 
 int main(int argc, char** argv) {
     using namespace quillon::bench;
@@ -15,6 +17,11 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && argv[1] == CheckMemoryChildArgument) {
         return CheckMemoryChild(argv[2]);
+    }
+    if (argc == 3) {
+        if (const std::optional<int> status = PreviewMemoryChild(argv[1], argv[2])) {
+            return *status;
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

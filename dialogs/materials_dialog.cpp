@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -164,9 +165,9 @@ void MaterialsDialog::OnControl(int control) {
 void MaterialsDialog::Redraw() {
     const int m = Selected(MaterialList, materials_);
     const MaterialRecord shown = m == 0 ? MaterialRecord{} : store_.MaterialWorkTable[m];
-    toolkit_.SetDrawing(
-        dialog_, Plot,
-        StressStrainPlot(shown, HasCompression(m), Selected(SlopeList, model::SlopeCount)));
+    toolkit_.SetDrawing(dialog_, Plot,
+                        std::make_shared<const ui::Drawing>(StressStrainPlot(
+                            shown, HasCompression(m), Selected(SlopeList, model::SlopeCount))));
 }
 
 int MaterialsDialog::Selected(int list, int count) const {

@@ -145,10 +145,11 @@ void DialogToolkit::RereadItems(Dialog& dialog, int control) const {
     }
 }
 
-void DialogToolkit::SetDrawing(Dialog& dialog, int control, Drawing drawing) const {
+void DialogToolkit::SetDrawing(Dialog& dialog, int control,
+                               std::shared_ptr<const Drawing> drawing) const {
     ControlState* state = dialog.Control(control);
     if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
-        state->Figure = std::make_shared<const Drawing>(std::move(drawing));
+        state->Figure = std::move(drawing);
         state->Turn = Orientation{};
         state->Marked.reset();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,9 @@ class DialogToolkit {
     void SetItemSource(Dialog& dialog, int control, int count, ItemList::Source source) const;
     // The source now produces other texts; every kept text is dropped.
     void RereadItems(Dialog& dialog, int control) const;
-    // The picture of a drawing control; like every setter it raises no callback.
-    void SetDrawing(Dialog& dialog, int control, Drawing drawing) const;
+    // The picture of a drawing control, held, not copied: a large drawing is shared with the
+    // window that shows it. Like every setter it raises no callback.
+    void SetDrawing(Dialog& dialog, int control, std::shared_ptr<const Drawing> drawing) const;
     // A place of the drawing brought to the middle of the control and ringed; none takes the ring
     // away and leaves the view as it is. A new drawing rings nothing.
     void SetDrawingMark(Dialog& dialog, int control, std::optional<Point> place) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,15 +64,19 @@ class TextViewer {
 
 enum class PictureFormat { Png, Svg };
 
+// Takes the bytes of a picture piece by piece, in order; false when it could not take a piece.
+using PictureSink = std::function<bool(std::string_view piece)>;
+
 // Turns a drawing into the bytes of a picture file: the whole drawing seen from the orientation
 // (when it is three-dimensional), fitted to width x height pixels as a control of that size
-// shows it; nothing when it cannot. The caller writes the file.
+// shows it. The bytes go to the sink as they are made, so that a picture of a large drawing is
+// never held whole; rendering twice gives the same bytes. False when it cannot, or the sink
+// refused a piece. The caller writes the file.
 class PictureRenderer {
   public:
     virtual ~PictureRenderer() = default;
-    virtual std::optional<std::string> Render(const Drawing& drawing,
-                                              const Orientation& orientation, PictureFormat format,
-                                              int width, int height) = 0;
+    virtual bool Render(const Drawing& drawing, const Orientation& orientation,
+                        PictureFormat format, int width, int height, const PictureSink& sink) = 0;
 };
 
 struct LocalTime {

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "ui/qt/view_aids.h"
+#include "ui/screen_map.h"
 #include "ui/shown_text.h"
 
 namespace quillon::ui::qt {
@@ -22,6 +25,13 @@ constexpr double SpringLength = 26;
 constexpr double GapRadius = 9;
 // Room beyond the painted area within which a symbol or label may still reach into it.
 constexpr double SymbolReach = 40;
+// A quick picture keeps one short line in each cell of this many pixels on a side: the
+// structure's shape, at a fraction of the lines a dense drawing has.
+constexpr double QuickCellPixels = 3;
+// A quick picture samples the segments the last picture had in view once they are more than
+// this many, so that a frame of a million-segment drawing stays within a few tens of
+// milliseconds.
+constexpr std::size_t QuickSegments = 200'000;
 
 QColor ToQt(const Colour& colour) {
     return QColor(colour.Red, colour.Green, colour.Blue);
@@ -111,22 +121,29 @@ void PaintSpring(QPainter& painter, QPointF node, QPointF along) {
 }  // namespace
 
 DrawingPainter::DrawingPainter(std::shared_ptr<const Drawing> drawing)
-    : drawing_(std::move(drawing)) {
+    : drawing_(std::move(drawing)), inView_(drawing_->Segments.size()) {
     // One batch per pen, in the order the pens first appear, so later segments still paint
     // over earlier ones of another pen as the drawing meant.
-    std::map<std::tuple<int, int, int, int, double>, std::size_t> pens;
+    using PenKey = std::tuple<int, int, int, int, double>;
+    std::map<PenKey, std::size_t> pens;
+    // Neighbours mostly share a pen (a group's bars follow each other): the last one found is
+    // tried before the map.
+    std::optional<std::pair<PenKey, std::size_t>> last;
     for (std::size_t i = 0; i < drawing_->Segments.size(); ++i) {
         const Segment& segment = drawing_->Segments[i];
-        const auto key = std::make_tuple(segment.Ink.Red, segment.Ink.Green, segment.Ink.Blue,
-                                         static_cast<int>(segment.Style), segment.Width);
-        auto [found, added] = pens.try_emplace(key, batches_.size());
-        if (added) {
-            QPen pen(ToQt(segment.Ink), segment.Width);
-            pen.setStyle(segment.Style == LineStyle::Dashed ? Qt::DashLine : Qt::SolidLine);
-            pen.setCapStyle(Qt::FlatCap);
-            batches_.push_back(Batch{pen, {}});
+        const PenKey key = std::make_tuple(segment.Ink.Red, segment.Ink.Green, segment.Ink.Blue,
+                                           static_cast<int>(segment.Style), segment.Width);
+        if (!last || last->first != key) {
+            auto [found, added] = pens.try_emplace(key, batches_.size());
+            if (added) {
+                QPen pen(ToQt(segment.Ink), segment.Width);
+                pen.setStyle(segment.Style == LineStyle::Dashed ? Qt::DashLine : Qt::SolidLine);
+                pen.setCapStyle(Qt::FlatCap);
+                batches_.push_back(Batch{pen, {}});
+            }
+            last.emplace(key, found->second);
         }
-        batches_[found->second].Segments.push_back(i);
+        batches_[last->second].Segments.push_back(i);
     }
     // The middle of the box around everything drawn.
     Point low{};
@@ -170,26 +187,81 @@ ViewTransform DrawingPainter::Fitted(const Orientation& orientation, QSizeF size
     return FitView(bounds, size.width(), size.height(), drawing_->UniformScale, Margin(size));
 }
 
-void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
-                           const Orientation& orientation, QSizeF size) const {
-    const Projection project(drawing_->ThreeDimensional, orientation);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const Batch& batch : batches_) {
+void DrawingPainter::ForEachPen(const ViewTransform& view, const Orientation& orientation,
+                                QSizeF size, std::size_t stride, CellThinning* thinning,
+                                const PenLines& out) const {
+    const ScreenMap toScreen(Projection(drawing_->ThreeDimensional, orientation), view);
+    std::size_t inView = 0;
+    for (std::size_t k = 0; k < batches_.size(); ++k) {
+        // Thinned, the pens go last first: a cell then shows the pen painted on top, as in the
+        // exact picture, and is filled once.
+        const Batch& batch = batches_[thinning == nullptr ? k : batches_.size() - 1 - k];
         lines_.clear();
-        for (std::size_t index : batch.Segments) {
-            const Segment& segment = drawing_->Segments[index];
-            const PlanePoint from = view.ToScreen(project(segment.From));
-            const PlanePoint to = view.ToScreen(project(segment.To));
-            if (MayShow(from, to, size.width(), size.height(), segment.Width)) {
-                lines_.append(QLineF(ToQt(from), ToQt(to)));
+        cells_.clear();
+        for (std::size_t i = 0; i < batch.Segments.size(); i += stride) {
+            const Segment& segment = drawing_->Segments[batch.Segments[i]];
+            const PlanePoint from = toScreen(segment.From);
+            const PlanePoint to = toScreen(segment.To);
+            if (!MayShow(from, to, size.width(), size.height(), segment.Width)) {
+                continue;
+            }
+            ++inView;
+            switch (thinning == nullptr ? CellThinning::Shown::Line : thinning->Take(from, to)) {
+                case CellThinning::Shown::Line:
+                    lines_.append(QLineF(ToQt(from), ToQt(to)));
+                    break;
+                case CellThinning::Shown::Cell: {
+                    const PlanePoint corner = thinning->CellCorner(from, to);
+                    cells_.append(
+                        QRectF(corner.X, corner.Y, thinning->CellPixels(), thinning->CellPixels()));
+                    break;
+                }
+                case CellThinning::Shown::Dropped:
+                    break;
             }
         }
-        if (!lines_.isEmpty()) {
-            painter.setPen(batch.Pen);
-            painter.drawLines(lines_);
+        if (!lines_.isEmpty() || !cells_.isEmpty()) {
+            out(batch.Pen, lines_, cells_);
         }
     }
+    inView_ = inView * stride;
+}
+
+void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
+                           const Orientation& orientation, QSizeF size) const {
+    PaintThinned(painter, view, orientation, size, 1, nullptr);
+}
+
+void DrawingPainter::PaintQuick(QPainter& painter, const ViewTransform& view,
+                                const Orientation& orientation, QSizeF size) const {
+    CellThinning thinning(size.width(), size.height(), QuickCellPixels);
+    PaintThinned(painter, view, orientation, size, SampleStride(inView_, QuickSegments), &thinning);
+}
+
+void DrawingPainter::PaintThinned(QPainter& painter, const ViewTransform& view,
+                                  const Orientation& orientation, QSizeF size, std::size_t stride,
+                                  CellThinning* thinning) const {
+    painter.save();
+    // Antialiased lines cost more than a quick picture may take.
+    painter.setRenderHint(QPainter::Antialiasing, thinning == nullptr);
+    ForEachPen(
+        view, orientation, size, stride, thinning,
+        [&painter](const QPen& pen, const QVector<QLineF>& lines, const QVector<QRectF>& cells) {
+            painter.setPen(pen);
+            painter.drawLines(lines);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(pen.color());
+            painter.drawRects(cells);
+            painter.setBrush(Qt::NoBrush);
+        });
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    PaintOverSegments(painter, view, orientation, size);
+    painter.restore();
+}
+
+void DrawingPainter::PaintOverSegments(QPainter& painter, const ViewTransform& view,
+                                       const Orientation& orientation, QSizeF size) const {
+    const Projection project(drawing_->ThreeDimensional, orientation);
     const bool detail = DetailShown(view, drawing_->DetailLength);
     if (detail) {
         PaintSymbols(painter, project, view, size);
@@ -199,7 +271,6 @@ void DrawingPainter::Paint(QPainter& painter, const ViewTransform& view,
     if (drawing_->ThreeDimensional) {
         PaintAxisMarker(painter, orientation, size);
     }
-    painter.restore();
 }
 
 void DrawingPainter::PaintSymbols(QPainter& painter, const Projection& project,

@@ -11,6 +11,9 @@ namespace quillon::ui::qt {
 
 namespace {
 
+// The view rests once it has not moved for this long; the exact picture then follows.
+constexpr int RestingMilliseconds = 100;
+
 // One notch of the wheel (120 eighths of a degree) zooms by a fifth.
 double WheelFactor(int eighthsOfDegree) {
     return std::pow(1.2, eighthsOfDegree / 120.0);
@@ -25,6 +28,9 @@ PlanePoint ToPlane(QPointF point) {
 DrawingWidget::DrawingWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    resting_.setSingleShot(true);
+    resting_.setInterval(RestingMilliseconds);
+    connect(&resting_, &QTimer::timeout, this, [this] { update(); });
 }
 
 void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
@@ -33,6 +39,8 @@ void DrawingWidget::Show(const std::shared_ptr<const Drawing>& drawing,
         return;
     }
     painter_.reset();
+    // Another drawing may come to lie where one kept in the picture lay.
+    pictureOf_ = {};
     if (drawing) {
         painter_.emplace(drawing);
     }
@@ -72,20 +80,60 @@ QPointF DrawingWidget::PixelOf(const Point& at) const {
     return {pixel.X, pixel.Y};
 }
 
+void DrawingWidget::Moving() {
+    moved_ = true;
+    resting_.start();
+    update();
+}
+
+bool DrawingWidget::PictureShowsView() const {
+    const PictureOf& of = pictureOf_;
+    return of.Figure == Shown() && of.Size == size() && of.View.ScaleX == view_.ScaleX &&
+           of.View.ScaleY == view_.ScaleY && of.View.OriginX == view_.OriginX &&
+           of.View.OriginY == view_.OriginY && of.Turn.Turn == orientation_.Turn &&
+           of.Turn.Tilt == orientation_.Tilt;
+}
+
+void DrawingWidget::PaintExactPicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (picture_.size() != pixels) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+    }
+    pictureOf_ = {Shown(), size(), view_, orientation_};
+    if (picture_.isNull()) {
+        return;  // no room to paint in
+    }
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    painter_->Paint(painter, view_, orientation_, size());
+}
+
 void DrawingWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (painter_) {
-        painter_->Paint(painter, view_, orientation_, size());
-        if (marked_) {
-            PaintPlaceMark(painter, PixelOf(*marked_));
+    if (painter_ && !resting_.isActive()) {
+        if (!PictureShowsView()) {
+            PaintExactPicture();
         }
+        painter.drawImage(QPointF(0, 0), picture_);
+    } else {
+        painter.fillRect(rect(), Qt::white);
+        if (painter_) {
+            painter_->PaintQuick(painter, view_, orientation_, size());
+        }
+    }
+    // On top of either picture, so the chosen gap shows while the view moves too.
+    if (painter_ && marked_) {
+        PaintPlaceMark(painter, PixelOf(*marked_));
     }
     painter.setPen(QColor(150, 150, 150));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void DrawingWidget::resizeEvent(QResizeEvent* event) {
+    // Resizing is a motion too: a window dragged larger shows quick pictures until it rests.
+    resting_.start();
     if (!moved_) {
         Fit();
     } else {
@@ -102,8 +150,7 @@ void DrawingWidget::wheelEvent(QWheelEvent* event) {
     }
     view_ = ZoomedAbout(view_, fitted_, ToPlane(event->position()),
                         WheelFactor(event->angleDelta().y()));
-    moved_ = true;
-    update();
+    Moving();
     event->accept();
 }
 
@@ -134,8 +181,7 @@ void DrawingWidget::mouseMoveEvent(QMouseEvent* event) {
             OnTurned(orientation_);
         }
     }
-    moved_ = true;
-    update();
+    Moving();
 }
 
 void DrawingWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -13,7 +15,9 @@ namespace quillon::ui::qt {
 
 // Shows a drawing control: fitted when a drawing arrives, zoomed by the wheel about the
 // cursor, panned by dragging with the left button, and a three-dimensional drawing turned by
-// dragging with the right one. A double click fits it again.
+// dragging with the right one. A double click fits it again. At rest the exact picture is
+// painted once and kept, so a repaint of the same view costs nothing; while the view moves a
+// quick, thinned picture shows, and the exact one returns a moment after the motion stops.
 class DrawingWidget final : public QWidget {
   public:
     explicit DrawingWidget(QWidget* parent);
@@ -44,6 +48,12 @@ class DrawingWidget final : public QWidget {
 
   private:
     void Fit();
+    // The view changed by the person's hand: quick pictures until it rests.
+    void Moving();
+    // Whether the kept picture is of what is shown now: however the view came to change, a
+    // picture of another view is never shown as exact.
+    bool PictureShowsView() const;
+    void PaintExactPicture();
 
     std::optional<DrawingPainter> painter_;
     Orientation orientation_;
@@ -54,6 +64,16 @@ class DrawingWidget final : public QWidget {
     Qt::MouseButton dragging_ = Qt::NoButton;
     QPoint lastDrag_;
     std::shared_ptr<const Point> marked_;
+    // The exact picture last painted, and what it shows.
+    QImage picture_;
+    struct PictureOf {
+        const Drawing* Figure = nullptr;
+        QSize Size;
+        ViewTransform View;
+        Orientation Turn;
+    } pictureOf_;
+    // Runs from the last motion until the view rests.
+    QTimer resting_;
 };
 
 }  // namespace quillon::ui::qt

@@ -1,56 +1,37 @@
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <memory>
 
 #include "ui/qt/drawing_painter.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/sink_device.h"
+#include "ui/qt/svg_picture.h"
 
 namespace quillon::ui::qt {
 
-std::optional<std::string> QtPictureRenderer::Render(const Drawing& drawing,
-                                                     const Orientation& orientation,
-                                                     PictureFormat format, int width, int height) {
+bool QtPictureRenderer::Render(const Drawing& drawing, const Orientation& orientation,
+                               PictureFormat format, int width, int height,
+                               const PictureSink& sink) {
     if (width < 1 || height < 1) {
-        return std::nullopt;
+        return false;
     }
     const QSize size(width, height);
-    const DrawingPainter painter(std::make_shared<const Drawing>(drawing));
+    // Pointed at, not owned: the caller's drawing outlives the painter and is never copied.
+    const DrawingPainter painter(std::shared_ptr<const Drawing>(std::shared_ptr<void>(), &drawing));
     const ViewTransform view = painter.Fitted(orientation, size);
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
     if (format == PictureFormat::Svg) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&bytes);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        // An SVG pixel is a 96th of an inch: at that resolution texts keep the size they have
-        // on screen and in a PNG.
-        svg.setResolution(96);
-        QPainter canvas;
-        if (!canvas.begin(&svg)) {
-            return std::nullopt;
-        }
-        canvas.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-        painter.Paint(canvas, view, orientation, size);
-        if (!canvas.end()) {
-            return std::nullopt;
-        }
-    } else {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull()) {
-            return std::nullopt;
-        }
-        image.fill(Qt::white);
-        QPainter canvas(&image);
-        painter.Paint(canvas, view, orientation, size);
-        canvas.end();
-        if (!image.save(&bytes, "PNG")) {
-            return std::nullopt;
-        }
+        return WriteSvgPicture(painter, view, orientation, size, sink);
     }
-    return bytes.data().toStdString();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return false;
+    }
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    painter.Paint(canvas, view, orientation, size);
+    canvas.end();
+    SinkDevice file(sink);
+    return image.save(&file, "PNG") && !file.Refused();
 }
 
 }  // namespace quillon::ui::qt

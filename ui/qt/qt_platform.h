@@ -45,8 +45,8 @@ class QtTextViewer final : public TextViewer {
 // PNG or SVG, painted as a drawing control of the picture's size shows it when it opens.
 class QtPictureRenderer final : public PictureRenderer {
   public:
-    std::optional<std::string> Render(const Drawing& drawing, const Orientation& orientation,
-                                      PictureFormat format, int width, int height) override;
+    bool Render(const Drawing& drawing, const Orientation& orientation, PictureFormat format,
+                int width, int height, const PictureSink& sink) override;
 };
 
 }  // namespace quillon::ui::qt

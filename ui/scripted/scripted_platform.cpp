@@ -58,13 +58,14 @@ ImageHandle ScriptedImageLoader::Load(const std::filesystem::path& file, ImageKi
     return std::make_shared<PictureFile>();
 }
 
-std::optional<std::string> ScriptedPictureRenderer::Render(const Drawing& drawing,
-                                                           const Orientation&, PictureFormat format,
-                                                           int width, int height) {
-    return std::string(format == PictureFormat::Svg ? "svg " : "png ") + std::to_string(width) +
-           "x" + std::to_string(height) + ": " + std::to_string(drawing.Segments.size()) +
-           " segments, " + std::to_string(drawing.Symbols.size()) + " symbols, " +
-           std::to_string(drawing.Labels.size()) + " labels\n";
+bool ScriptedPictureRenderer::Render(const Drawing& drawing, const Orientation&,
+                                     PictureFormat format, int width, int height,
+                                     const PictureSink& sink) {
+    return sink(std::string(format == PictureFormat::Svg ? "svg " : "png ") +
+                std::to_string(width) + "x" + std::to_string(height) + ": " +
+                std::to_string(drawing.Segments.size()) + " segments, " +
+                std::to_string(drawing.Symbols.size()) + " symbols, " +
+                std::to_string(drawing.Labels.size()) + " labels\n");
 }
 
 }  // namespace quillon::ui::scripted

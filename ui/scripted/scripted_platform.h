@@ -63,8 +63,8 @@ class ScriptedImageLoader final : public ImageLoader {
 // which is as much as a headless run can tell of a drawing.
 class ScriptedPictureRenderer final : public PictureRenderer {
   public:
-    std::optional<std::string> Render(const Drawing& drawing, const Orientation& orientation,
-                                      PictureFormat format, int width, int height) override;
+    bool Render(const Drawing& drawing, const Orientation& orientation, PictureFormat format,
+                int width, int height, const PictureSink& sink) override;
 };
 
 }  // namespace quillon::ui::scripted

@@ -42,9 +42,9 @@ class HeadlessPlatform final : public ui::DialogBackend,
     ui::LocalTime Now() override { return {7, 12, 2026, 12, 30, 5}; }
     ui::ImageHandle Load(const std::filesystem::path&, ui::ImageKind) override { return {}; }
     // A picture is its format's name.
-    std::optional<std::string> Render(const ui::Drawing&, const ui::Orientation&,
-                                      ui::PictureFormat format, int, int) override {
-        return std::string(format == ui::PictureFormat::Svg ? "svg" : "png");
+    bool Render(const ui::Drawing&, const ui::Orientation&, ui::PictureFormat format, int, int,
+                const ui::PictureSink& sink) override {
+        return sink(format == ui::PictureFormat::Svg ? "svg" : "png");
     }
 
   private:

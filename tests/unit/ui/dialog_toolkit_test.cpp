@@ -81,8 +81,8 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     }
     Drawing first;
     first.Labels.push_back(Label{Point{1, 2, 0}, "A", Colour{}, false});
-    toolkit_.SetDrawing(dialog_, 60, first);
-    toolkit_.SetDrawing(dialog_, 10, first);
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>(first));
+    toolkit_.SetDrawing(dialog_, 10, std::make_shared<const Drawing>(first));
     const std::shared_ptr<const Drawing> held = dialog_.Control(60)->Figure;
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->Labels.at(0).Text, "A");
@@ -92,7 +92,7 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
     // starts isometric wherever the person had turned the old one.
     dialog_.Control(60)->Turn = Orientation{10, 20};
     first.Labels.at(0).Text = "B";
-    toolkit_.SetDrawing(dialog_, 60, first);
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>(first));
     EXPECT_NE(dialog_.Control(60)->Figure, held);
     EXPECT_EQ(dialog_.Control(60)->Figure->Labels.at(0).Text, "B");
     EXPECT_EQ(held->Labels.at(0).Text, "A");
@@ -102,7 +102,7 @@ TEST_F(DialogToolkitTest, ADrawingIsHeldWholeByItsControlOnlyAndCallsNothingBack
 }
 
 TEST_F(DialogToolkitTest, AMarkedPlaceIsANewRequestEachTimeAndGoesWithItsDrawing) {
-    toolkit_.SetDrawing(dialog_, 60, Drawing{});
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>());
     toolkit_.SetDrawingMark(dialog_, 60, Point{1000, 2, 3});
     toolkit_.SetDrawingMark(dialog_, 10, Point{1, 1, 1});
     const std::shared_ptr<const Point> first = dialog_.Control(60)->Marked;
@@ -118,7 +118,7 @@ TEST_F(DialogToolkitTest, AMarkedPlaceIsANewRequestEachTimeAndGoesWithItsDrawing
     toolkit_.SetDrawingMark(dialog_, 60, std::nullopt);
     EXPECT_EQ(dialog_.Control(60)->Marked, nullptr);
     toolkit_.SetDrawingMark(dialog_, 60, Point{});
-    toolkit_.SetDrawing(dialog_, 60, Drawing{});
+    toolkit_.SetDrawing(dialog_, 60, std::make_shared<const Drawing>());
     EXPECT_EQ(dialog_.Control(60)->Marked, nullptr) << "a place of the old drawing";
 }
 

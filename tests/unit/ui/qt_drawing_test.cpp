@@ -6,8 +6,11 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "tests/unit/ui/rendered_picture.h"
 #include "ui/dialog_template.h"
 #include "ui/qt/dialog_window.h"
 #include "ui/qt/drawing_painter.h"
@@ -127,6 +130,66 @@ TEST(DrawingWidget, TheWheelZoomsAboutTheCursorAndTheLeftButtonPans) {
     EXPECT_TRUE(Inked(widget.grab().toImage(), right, 100));
 }
 
+// Short bars, a pixel or two long, crowded far more densely than the pixels they fall on.
+Drawing DenseGrid() {
+    Drawing drawing;
+    for (int row = 0; row < 150; ++row) {
+        for (int column = 0; column < 150; ++column) {
+            const Point at{static_cast<double>(column), static_cast<double>(row), 0};
+            drawing.Segments.push_back({at, {at.X + 0.6, at.Y + 0.3, 0}, Ink, LineStyle::Solid, 1});
+        }
+    }
+    return drawing;
+}
+
+// How many pixels inside the frame differ between the widget as shown and the exact picture of
+// the view.
+int DifferentPixels(DrawingWidget& widget, const DrawingPainter& painter,
+                    const ViewTransform& view) {
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage exact(widget.size(), QImage::Format_RGB32);
+    exact.fill(Qt::white);
+    QPainter canvas(&exact);
+    painter.Paint(canvas, view, Orientation{}, widget.size());
+    canvas.end();
+    int different = 0;
+    for (int y = 1; y + 1 < exact.height(); ++y) {
+        for (int x = 1; x + 1 < exact.width(); ++x) {
+            different += shown.pixel(x, y) != exact.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return different;
+}
+
+TEST(DrawingWidget, WhileTheViewMovesAQuickPictureShowsAndAtRestTheExactOne) {
+    const auto drawing = std::make_shared<const Drawing>(DenseGrid());
+    const DrawingPainter painter(drawing);
+    DrawingWidget widget(nullptr);
+    widget.resize(200, 200);
+    widget.Show(drawing, Orientation{});
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    const ViewTransform fitted = painter.Fitted(Orientation{}, {200, 200});
+    QTest::qWait(400);
+    EXPECT_EQ(DifferentPixels(widget, painter, fitted), 0) << "exact once it rests";
+
+    const QPointF cursor(100, 100);
+    QWheelEvent wheel(cursor, widget.mapToGlobal(cursor), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+    const ViewTransform zoomed = ZoomedAbout(fitted, fitted, {100, 100}, 1 / 1.2);
+    const int whileMoving = DifferentPixels(widget, painter, zoomed);
+    EXPECT_GT(whileMoving, 0) << "thinned while it moves";
+    const QImage quick = widget.grab().toImage();
+    EXPECT_TRUE(InkedNear(quick, 100, 100, 2)) << "yet the structure shows";
+    QTest::qWait(400);
+    EXPECT_EQ(DifferentPixels(widget, painter, zoomed), 0) << "exact again once it rests";
+
+    // A double click is a jump, not a motion: the fitted view shows exact at once.
+    QTest::mouseDClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(DifferentPixels(widget, painter, fitted), 0);
+}
+
 TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
     const DialogTemplate layout = ParseDialogTemplate(
         "DIALOG 9 \"GROWS\" 100 80 RESIZABLE\n"
@@ -187,32 +250,24 @@ TEST(DialogWindow, AResizableWindowGrowsItsDrawingAndMovesWhatFollowsItsEdges) {
 }
 
 TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
-    QtPictureRenderer renderer;
     const std::optional<std::string> png =
-        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Png, 320, 200);
+        Rendered(TwoPosts(), Orientation{}, PictureFormat::Png, 320, 200);
     ASSERT_TRUE(png.has_value());
     QImage image;
     ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(*png), "PNG"));
     EXPECT_EQ(image.size(), QSize(320, 200));
     EXPECT_TRUE(InkedNear(image, 160, 100, 160)) << "the posts are painted";
 
-    const std::optional<std::string> svg =
-        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Svg, 320, 200);
-    ASSERT_TRUE(svg.has_value());
-    EXPECT_NE(svg->find("<svg"), std::string::npos);
-    EXPECT_NE(svg->find("viewBox=\"0 0 320 200\""), std::string::npos);
-
-    EXPECT_FALSE(
-        renderer.Render(TwoPosts(), Orientation{}, PictureFormat::Png, 0, 200).has_value());
+    EXPECT_FALSE(Rendered(TwoPosts(), Orientation{}, PictureFormat::Png, 0, 200).has_value());
 
     // The orientation turns a three-dimensional drawing only.
     const Orientation side{90, 0};
-    EXPECT_EQ(renderer.Render(TwoPosts(), side, PictureFormat::Png, 320, 200), png);
+    EXPECT_EQ(Rendered(TwoPosts(), side, PictureFormat::Png, 320, 200), png);
     Drawing solid = TwoPosts();
     solid.ThreeDimensional = true;
     solid.Segments.push_back({{0, 0, 0}, {0, 0, 10}, Ink, LineStyle::Solid, 3});
-    EXPECT_NE(renderer.Render(solid, side, PictureFormat::Png, 320, 200),
-              renderer.Render(solid, Orientation{}, PictureFormat::Png, 320, 200));
+    EXPECT_NE(Rendered(solid, side, PictureFormat::Png, 320, 200),
+              Rendered(solid, Orientation{}, PictureFormat::Png, 320, 200));
 
     // Coordinates at the ends of the float range, as a loaded file may hold them, still paint.
     Drawing extreme = TwoPosts();
@@ -220,10 +275,80 @@ TEST(QtPictureRenderer, PaintsPngAndSvgOfTheRequestedSize) {
     extreme.Segments.push_back({{1e-30, 0, 0}, {2e-30, 0, 0}, Ink, LineStyle::Solid, 1});
     for (bool threeDimensional : {false, true}) {
         extreme.ThreeDimensional = threeDimensional;
-        const std::optional<std::string> picture =
-            renderer.Render(extreme, Orientation{}, PictureFormat::Png, 320, 200);
-        ASSERT_TRUE(picture.has_value());
-        EXPECT_TRUE(image.loadFromData(QByteArray::fromStdString(*picture), "PNG"));
+        for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+            const std::optional<std::string> picture =
+                Rendered(extreme, Orientation{}, format, 320, 200);
+            ASSERT_TRUE(picture.has_value());
+            EXPECT_TRUE(image.loadFromData(QByteArray::fromStdString(*picture),
+                                           format == PictureFormat::Svg ? "SVG" : "PNG"));
+        }
+    }
+}
+
+TEST(QtPictureRenderer, AnSvgShowsWhatThePngShows) {
+    // Posts, a dashed brace, a node dot with its number, a title, a legend and a corner note.
+    Drawing drawing = TwoPosts();
+    drawing.Segments.push_back({{0, 0, 0}, {10, 0, 0}, {0, 0, 200}, LineStyle::Dashed, 2});
+    drawing.DetailLength = 5;
+    drawing.Symbols.push_back({{5, -5, 0}, SymbolKind::Node, {}, Ink});
+    drawing.Labels.push_back({{5, 5, 0}, "88", Ink, true});
+    drawing.Labels.push_back({{0, 10, 0}, "Title & <more>", Ink, false});
+    drawing.Legend.push_back({Ink, "Group 1"});
+    drawing.CornerNote = "Lengths in m";
+    const std::optional<std::string> svg =
+        Rendered(drawing, Orientation{}, PictureFormat::Svg, 320, 200);
+    ASSERT_TRUE(svg.has_value());
+    EXPECT_EQ(svg->find("<?xml"), 0u);
+    EXPECT_NE(svg->find("viewBox=\"0 0 320 200\""), std::string::npos);
+    for (const char* text : {">88<", ">Title &amp; &lt;more&gt;<", ">Group 1<", ">Lengths in m<",
+                             "stroke-dasharray=\"8,4\""}) {
+        EXPECT_NE(svg->find(text), std::string::npos) << text;
+    }
+    EXPECT_EQ(svg->find("<svg", svg->find("<svg") + 1), std::string::npos)
+        << "one document, not one inside another";
+
+    // Painted back, the SVG has the posts, the brace and the dot where the PNG has them.
+    QImage fromSvg(QSize(320, 200), QImage::Format_ARGB32);
+    ASSERT_TRUE(fromSvg.loadFromData(QByteArray::fromStdString(*svg), "SVG"));
+    QImage fromPng;
+    ASSERT_TRUE(fromPng.loadFromData(
+        QByteArray::fromStdString(*Rendered(drawing, Orientation{}, PictureFormat::Png, 320, 200)),
+        "PNG"));
+    const ViewTransform view =
+        DrawingPainter(std::make_shared<const Drawing>(drawing)).Fitted(Orientation{}, {320, 200});
+    for (const PlanePoint& at : {PlanePoint{0, 5}, PlanePoint{10, -5}, PlanePoint{5, -5}}) {
+        const PlanePoint pixel = view.ToScreen(at);
+        const int x = static_cast<int>(pixel.X);
+        const int y = static_cast<int>(pixel.Y);
+        EXPECT_TRUE(InkedNear(fromPng, x, y, 1)) << at.X << " " << at.Y;
+        EXPECT_TRUE(InkedNear(fromSvg, x, y, 1)) << at.X << " " << at.Y;
+    }
+    EXPECT_EQ(fromSvg.pixelColor(160, 2), QColor(Qt::white)) << "on a white ground";
+    const PlanePoint brace = view.ToScreen({2.5, 0});
+    EXPECT_EQ(
+        fromSvg.pixelColor(static_cast<int>(brace.X), static_cast<int>(brace.Y)).blue() > 150,
+        fromPng.pixelColor(static_cast<int>(brace.X), static_cast<int>(brace.Y)).blue() > 150);
+}
+
+TEST(QtPictureRenderer, StopsWhenTheSinkRefusesAPiece) {
+    Drawing many;
+    for (int i = 0; i < 20000; ++i) {
+        many.Segments.push_back({{0, static_cast<double>(i), 0},
+                                 {1, static_cast<double>(i) + 0.5, 0},
+                                 Ink,
+                                 LineStyle::Solid,
+                                 1});
+    }
+    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
+        QtPictureRenderer renderer;
+        int pieces = 0;
+        EXPECT_FALSE(renderer.Render(many, Orientation{}, format, 800, 600,
+                                     [&pieces](std::string_view) { return ++pieces < 2; }));
+        EXPECT_EQ(pieces, 2) << "nothing more is offered once a piece is refused";
+        const std::optional<std::string> whole = Rendered(many, Orientation{}, format, 800, 600);
+        ASSERT_TRUE(whole.has_value());
+        EXPECT_EQ(Rendered(many, Orientation{}, format, 800, 600), whole)
+            << "rendered twice, the same bytes";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/unit/ui/rendered_picture.h"
 #include "ui/qt/drawing_painter.h"
 #include "ui/qt/drawing_widget.h"
 #include "ui/qt/qt_platform.h"
@@ -133,9 +134,8 @@ TEST(DrawingPainter, AThreeDimensionalDrawingShowsItsAxesTurnedInTheCorner) {
     EXPECT_GT(Extent(isometric, XArm).height(), 16);
 
     // Save Picture shows it too, as turned.
-    QtPictureRenderer renderer;
     const std::optional<std::string> png =
-        renderer.Render(FarTruss(true), Orientation{0, 0}, PictureFormat::Png, 400, 300);
+        Rendered(FarTruss(true), Orientation{0, 0}, PictureFormat::Png, 400, 300);
     ASSERT_TRUE(png.has_value());
     QImage saved;
     ASSERT_TRUE(saved.loadFromData(QByteArray::fromStdString(*png), "PNG"));
