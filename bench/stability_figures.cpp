@@ -75,7 +75,7 @@ void Floor(benchmark::State& state, const model::ProblemStore& store) {
         peak = std::max(peak, PeakGrowth([&] {
                             cholmod_sparse* r = nullptr;
                             SuiteSparse_long* e = nullptr;
-                            rank = SuiteSparseQR<double>(SPQR_ORDERING_DEFAULT, tolerance, 0, copy,
+                            rank = SuiteSparseQR<double>(SPQR_ORDERING_METIS, tolerance, 0, copy,
                                                          &r, &e, &common);
                             cholmod_l_free_sparse(&r, &common);
                             cholmod_l_free(copy->ncol, sizeof(SuiteSparse_long), e, &common);
@@ -87,10 +87,12 @@ void Floor(benchmark::State& state, const model::ProblemStore& store) {
     cholmod_l_finish(&common);
 }
 
-void Register(const char* name, const std::function<void(benchmark::State&)>& figure) {
+// A factorization of a million-node grid takes minutes: those figures run once.
+void Register(const char* name, const std::function<void(benchmark::State&)>& figure,
+              int iterations = 3) {
     benchmark::RegisterBenchmark(name, figure)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3)
+        ->Iterations(iterations)
         ->UseRealTime();
 }
 
@@ -99,14 +101,18 @@ const bool registered = [] {
              [](benchmark::State& state) { Check(state, Braced(100'000), true); });
     Register("Figure/StabilityBraced1e5/floor",
              [](benchmark::State& state) { Floor(state, Braced(100'000)); });
-    Register("Figure/StabilityBraced1e6/quillon",
-             [](benchmark::State& state) { Check(state, Braced(1'000'000), true); });
-    Register("Figure/StabilityBraced1e6/floor",
-             [](benchmark::State& state) { Floor(state, Braced(1'000'000)); });
-    Register("Figure/StabilityGenerated1e6/quillon",
-             [](benchmark::State& state) { Check(state, Generated(), false); });
-    Register("Figure/StabilityGenerated1e6/floor",
-             [](benchmark::State& state) { Floor(state, Generated()); });
+    Register(
+        "Figure/StabilityBraced1e6/quillon",
+        [](benchmark::State& state) { Check(state, Braced(1'000'000), true); }, 1);
+    Register(
+        "Figure/StabilityBraced1e6/floor",
+        [](benchmark::State& state) { Floor(state, Braced(1'000'000)); }, 1);
+    Register(
+        "Figure/StabilityGenerated1e6/quillon",
+        [](benchmark::State& state) { Check(state, Generated(), false); }, 1);
+    Register(
+        "Figure/StabilityGenerated1e6/floor",
+        [](benchmark::State& state) { Floor(state, Generated()); }, 1);
     return true;
 }();
 

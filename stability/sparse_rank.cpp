@@ -53,8 +53,9 @@ SparseRank::SparseRank(const SparseColumns& matrix, double tolerance)
     : factor_(std::make_unique<Factor>()) {
     factor_->Columns = matrix.Columns;
     cholmod_sparse view = ViewOf(matrix);
-    // econ 0: R keeps only its rank rows.
-    const SuiteSparse_long rank = SuiteSparseQR<double>(SPQR_ORDERING_DEFAULT, tolerance, 0, &view,
+    // econ 0: R keeps only its rank rows. A structure is a mesh, whose fill nested dissection
+    // (METIS) keeps lowest.
+    const SuiteSparse_long rank = SuiteSparseQR<double>(SPQR_ORDERING_METIS, tolerance, 0, &view,
                                                         &factor_->R, &factor_->E, &factor_->Common);
     if (rank < 0 || factor_->R == nullptr) {
         throw std::bad_alloc();
