@@ -19,9 +19,14 @@ std::vector<double> GroupForces(const model::ProblemStore& store) {
     return forces;
 }
 
+// X and Y, and Z with three degrees of freedom.
+int Dimensions(const model::ProblemStore& store) {
+    return store.General.DofPerNode == 3 ? 3 : 2;
+}
+
 Joint JointOf(const model::ProblemStore& store, int node) {
     const model::NodeRecord& record = store.NodeTable[node];
-    const int dimensions = store.General.DofPerNode == 3 ? 3 : 2;
+    const int dimensions = Dimensions(store);
     Joint joint{.Node = node, .Position = {}, .Restrained = {}, .Spring = {}};
     for (int d = 0; d < dimensions; ++d) {
         const auto i = static_cast<std::size_t>(d);
@@ -36,7 +41,7 @@ Joint JointOf(const model::ProblemStore& store, int node) {
 
 Framework CommittedFramework(const model::ProblemStore& store) {
     Framework framework;
-    framework.Dimensions = store.General.DofPerNode == 3 ? 3 : 2;
+    framework.Dimensions = Dimensions(store);
     const preview::ProblemGaps found = preview::FindGaps(store, preview::Keep::FlagsAndPlaces);
     const int nodes = static_cast<int>(found.NoCoordinates.size()) - 1;
     std::vector<int> jointOf(found.NoCoordinates.size(), -1);

@@ -16,7 +16,10 @@ struct SparseRank::Factor {
     SuiteSparse_long* E = nullptr;  // null for the identity
     std::int64_t Columns = 0;
 
-    Factor() { cholmod_l_start(&Common); }
+    Factor() {
+        cholmod_l_start(&Common);
+        Common.print = 0;  // a failure is thrown, not printed
+    }
     ~Factor() {
         cholmod_l_free_sparse(&R, &Common);
         if (E != nullptr) {
