@@ -28,6 +28,9 @@ struct Verdict {
 // A joint off the line of its two bars by 1e-3 of their length leaves a norm of about 1.4e-3.
 double RankTolerance(const Framework& framework);
 
+// One rank-revealing factorization decides m and s. The moving nodes are read from two random
+// combinations of the mechanisms (one back substitution each), or, where initial axial forces
+// are weighed (see StiffenMechanisms), from a basis of the mechanisms they leave.
 Verdict Judge(const Framework& framework);
 
 // The verdict on the committed tables; changes nothing.
