@@ -27,6 +27,10 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
         {"PeakMemory", {1.2, 0}},
         {"Check", {1.5, 0}},
         {"CheckMemory", {1.2, 0}},
+        {"StabilityBraced1e5", {1.5, 0}},
+        {"StabilityBraced1e6", {1.5, 0}},
+        // The moving nodes cost back substitutions beyond the verdict's factorization.
+        {"StabilityGenerated1e6", {10, 0}},
         {"NodeCountKeystroke", {1.5, 0}},
         {"TitleKeystrokeAfterLoadIncident1e5", {0, 1e-3}},
         {"TitleKeystrokeAfterLoadEndNodes1e5", {0, 1e-3}},

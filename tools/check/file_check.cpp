@@ -9,6 +9,8 @@
 #include "files/regular_file.h"
 #include "model/number_text.h"
 #include "preview/preview.h"
+#include "stability/verdict.h"
+#include "stability/verdict_text.h"
 
 namespace quillon::check {
 namespace {
@@ -62,8 +64,10 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     // The gap list may need more memory than the load left: a file it cannot be made for is
     // not checked, and the next file is.
     std::vector<preview::Gap> gaps;
+    stability::Verdict verdict;
     try {
         gaps = preview::ListGaps(loaded->Store);
+        verdict = stability::CheckStability(loaded->Store);
     } catch (const std::bad_alloc&) {
         return NotLoaded(out, name, "cannot be checked: " + OutOfMemory);
     }
@@ -73,11 +77,20 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     for (const preview::Gap& gap : gaps) {
         Report(out, name, 0, gap.Text);  // a gap is in the tables, on no line
     }
-    if (gaps.empty() && loaded->PassedOver.empty()) {
-        out << name << ": complete\n";
+    const std::vector<std::string> unstable = stability::VerdictGaps(verdict);
+    for (const std::string& gap : unstable) {
+        Report(out, name, 0, gap);
+    }
+    const std::size_t gapCount = gaps.size() + unstable.size();
+    if (gapCount == 0 && loaded->PassedOver.empty()) {
+        out << name << ": complete";
+        if (verdict.Judged) {
+            out << ", " << stability::StableText(verdict);
+        }
+        out << '\n';
         return FileState::Complete;
     }
-    out << name << ": incomplete, " << Counted(gaps.size(), "gap", "gaps") << ", "
+    out << name << ": incomplete, " << Counted(gapCount, "gap", "gaps") << ", "
         << Counted(loaded->PassedOver.size(), "line passed over", "lines passed over") << '\n';
     return FileState::Incomplete;
 }
