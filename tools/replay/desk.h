@@ -22,6 +22,8 @@ struct ControlView {
     // What a drawing control shows: its segments and the texts of its labels, in order.
     int Segments = 0;
     std::vector<std::string> Labels;
+    // The items of the control's context menu, in order.
+    std::vector<std::string> MenuItems;
 
     // Takes what a drawing control shows from the drawing it was given.
     void ShowDrawing(const ui::Drawing& drawing) {
@@ -50,6 +52,11 @@ class Desk {
     virtual void Select(int controlId, int item) = 0;
     virtual void Click(int controlId) = 0;
     virtual void Close() = 0;
+    // Opens the control's context menu and picks the item with this text, which it has.
+    virtual void Menu(int controlId, const std::string& item) = 0;
+    // The text on the clipboard, which a person may have copied from anywhere.
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
     // Turns the wheel by notches (positive: away from the person) with the pointer over the
     // control, while the focus is elsewhere: the pointer merely passes over it.
     virtual void Wheel(int controlId, int notches) = 0;

@@ -4,6 +4,8 @@
 #include <QListView>
 #include <functional>
 
+#include "ui/dialog.h"
+
 namespace quillon::ui::qt {
 
 // A list view that tells apart a row the person moved to with the keyboard from the current
@@ -14,6 +16,8 @@ class RecordListView final : public QListView {
     explicit RecordListView(QWidget* parent) : QListView(parent) { setUniformItemSizes(true); }
 
     std::function<void(int row)> OnKeyboardChoice;
+    // The paste and copy keys, for the list's own menu items; true when an item took the key.
+    std::function<bool(MenuKey key)> OnMenuKey;
 
   protected:
     // A changed text leaves every row where it was, so only the changed rows in view are
@@ -24,6 +28,13 @@ class RecordListView final : public QListView {
                      const QList<int>& roles) override;
 
     void keyPressEvent(QKeyEvent* event) override {
+        const MenuKey key = event->matches(QKeySequence::Paste)  ? MenuKey::Paste
+                            : event->matches(QKeySequence::Copy) ? MenuKey::Copy
+                                                                 : MenuKey::None;
+        if (key != MenuKey::None && OnMenuKey && OnMenuKey(key)) {
+            event->accept();
+            return;
+        }
         const QModelIndex before = currentIndex();
         QListView::keyPressEvent(event);
         const QModelIndex after = currentIndex();

@@ -2,6 +2,7 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -129,6 +130,38 @@ TEST(DialogWindow, EnterPressesTheFocusedButtonOnly) {
         QTest::keyClick(QApplication::focusWidget(), enter);
         EXPECT_EQ(dialog.ExitCode, 10);
     }
+}
+
+// The paste and copy keys pick a list's menu items while the list has the focus; with the focus
+// in a field they edit the field as ever, and a list without a menu takes no such key.
+TEST(DialogWindow, PasteAndCopyKeysPickTheListsMenuItemsOnlyWithTheFocus) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"KEYS\" 160 80\n"
+        "LISTBOX 30 \"\" 4 4 60 40 VSCROLL\n"
+        "LISTBOX 31 \"\" 70 4 40 40 VSCROLL\n"
+        "EDIT 20 \"\" 114 4 40 12\n");
+    Dialog dialog;
+    dialog.Build(layout);
+    std::string picked;
+    auto record = [&picked](const char* name) {
+        return [&picked, name](Dialog&, int id, CallbackKind kind) {
+            picked += std::string(name) + " " + std::to_string(id) +
+                      (kind == CallbackKind::Clicked ? ";" : "?;");
+        };
+    };
+    dialog.Control(30)->Menu = {MenuItem{"Paste Table", MenuKey::Paste, record("paste")},
+                                MenuItem{"Copy Table", MenuKey::Copy, record("copy")}};
+    DialogWindow window(dialog, nullptr);
+    ShowActive(window);
+    QGuiApplication::clipboard()->setText("typed");
+    for (const int id : {30, 31, 20}) {
+        window.ControlWidget(id)->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    }
+    EXPECT_EQ(picked, "paste 30;copy 30;");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window.ControlWidget(20))->text(), "typed");
+    EXPECT_EQ(dialog.Control(20)->Text, "typed");
 }
 
 // Turns the wheel over the control by notches, as the window system delivers a turn.
