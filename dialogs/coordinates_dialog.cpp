@@ -10,7 +10,9 @@
 #include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/saved_changes.h"
+#include "dialogs/table_exchange.h"
 #include "dialogs/typed_real.h"
+#include "exchange/row_writer.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -44,6 +46,10 @@ class CoordinatesDialog : NodeDialog {
     void OnSelectNode();
     void OnZeros();
     void OnAdd();
+    // What ADD does once the node and its coordinates have passed its checks.
+    void AddNode(int node, std::span<const float> coordinates);
+    void OnPasteTable();
+    void OnCopyTable();
     void OnSave();
 
     ui::Dialog dialog_;
@@ -67,6 +73,8 @@ void CoordinatesDialog::Open() {
     toolkit_.SetCallback(dialog_, Zeros, [this](ui::Dialog&, int, ui::CallbackKind) { OnZeros(); });
     toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
     toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
+    AddTableMenu(
+        context_, dialog_, NodeList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
     if (dofCount_ != 3) {
         toolkit_.SetLogical(dialog_, CoordinateFields[2], false, ui::ENABLED);
     }
@@ -112,12 +120,56 @@ void CoordinatesDialog::OnAdd() {
     if (!coordinates) {
         return;
     }
-    std::copy_n(coordinates->begin(), UsedCoordinates(),
-                store_.NodeWorkTable[node].Coordinate.begin());
+    AddNode(node, std::span(*coordinates).first(static_cast<std::size_t>(UsedCoordinates())));
+}
+
+void CoordinatesDialog::AddNode(int node, std::span<const float> coordinates) {
+    std::copy(coordinates.begin(), coordinates.end(),
+              store_.NodeWorkTable[node].Coordinate.begin());
     toolkit_.SetText(dialog_, ProcessedList,
                      (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);
     saved_.MarkChanged();
     store_.CoordinatesMark = std::max(store_.CoordinatesMark, node);
+}
+
+// A row is a node and its coordinates, through the checks of ADD: the node must be one of the
+// list's.
+void CoordinatesDialog::OnPasteTable() {
+    constexpr exchange::ValueKind Kinds[] = {exchange::ValueKind::Integer,
+                                             exchange::ValueKind::Real, exchange::ValueKind::Real,
+                                             exchange::ValueKind::Real};
+    const auto columns = static_cast<std::size_t>(1 + UsedCoordinates());
+    const exchange::RowShape shape{std::span(Kinds).first(columns), columns};
+    PasteTable(context_, Caption, shape, [this](const exchange::TableRow& row) {
+        const auto node = static_cast<int>(row.Values[0]);
+        if (node < 1 || node > nodes_) {
+            return false;
+        }
+        std::array<float, 3> coordinates{};
+        for (int c = 0; c < UsedCoordinates(); ++c) {
+            coordinates[static_cast<std::size_t>(c)] =
+                static_cast<float>(row.Values[static_cast<std::size_t>(c) + 1]);
+        }
+        AddNode(node, std::span(coordinates).first(static_cast<std::size_t>(UsedCoordinates())));
+        return true;
+    });
+}
+
+// The nodes that have coordinates, with the values the dialog shows for them.
+void CoordinatesDialog::OnCopyTable() {
+    exchange::RowWriter table(dofCount_ == 3 ? "Node\tX\tY\tZ" : "Node\tX\tY");
+    for (int node = 1; node <= nodes_; ++node) {
+        const model::NodeRecord& record = store_.NodeWorkTable[node];
+        if (!model::CoordinatesComplete(record, dofCount_)) {
+            continue;
+        }
+        table.Value(node);
+        for (int c = 0; c < UsedCoordinates(); ++c) {
+            table.Value(record.Coordinate[static_cast<std::size_t>(c)]);
+        }
+        table.EndRow();
+    }
+    context_.Clip.SetText(table.Text());
 }
 
 void CoordinatesDialog::OnSave() {

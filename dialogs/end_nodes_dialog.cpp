@@ -7,7 +7,9 @@
 #include "dialogs/list_items.h"
 #include "dialogs/pair_text.h"
 #include "dialogs/saved_changes.h"
+#include "dialogs/table_exchange.h"
 #include "dialogs/topology_texts.h"
+#include "exchange/row_writer.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -42,6 +44,10 @@ class EndNodesDialog : ElementDialog {
     void OnFieldChange();
     void OnEmpty();
     void OnAdd();
+    // What ADD does for an element once it has passed its checks.
+    void AddElement(int element);
+    void OnPasteTable();
+    void OnCopyTable();
     void OnSave();
     std::string ProcessedItem(int element) const;
 
@@ -71,6 +77,8 @@ void EndNodesDialog::Open() {
     toolkit_.SetCallback(dialog_, Empty, [this](ui::Dialog&, int, ui::CallbackKind) { OnEmpty(); });
     toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
     toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
+    AddTableMenu(
+        context_, dialog_, ElementList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
     for (int element = 1; element <= elements_; ++element) {
         const model::ElementRecord& committed = store_.ElementTable[element];
         // Edits left unsaved by an earlier opening are dropped.
@@ -127,6 +135,10 @@ void EndNodesDialog::OnAdd() {
         context_.Show(TopologyCaption, NoElementSelected, ui::MessageKind::Error);
         return;
     }
+    AddElement(element);
+}
+
+void EndNodesDialog::AddElement(int element) {
     const model::ElementRecord& work = store_.ElementWorkTable[element];
     if (work.LeftNode >= 0 && work.RightNode >= 0) {
         // A "+" right after the number tells an element added on top of a loaded file.
@@ -135,6 +147,35 @@ void EndNodesDialog::OnAdd() {
     }
     saved_.MarkChanged();
     store_.ElementTopologyMark = std::max(store_.ElementTopologyMark, element);
+}
+
+// A row is an element and its left and right nodes, which must be in the range the field takes.
+void EndNodesDialog::OnPasteTable() {
+    constexpr exchange::ValueKind Kinds[] = {
+        exchange::ValueKind::Integer, exchange::ValueKind::Integer, exchange::ValueKind::Integer};
+    PasteTable(context_, TopologyCaption, {Kinds, 3}, [this](const exchange::TableRow& row) {
+        const auto element = static_cast<int>(row.Values[0]);
+        const NumberPair pair{static_cast<int>(row.Values[1]), static_cast<int>(row.Values[2])};
+        if (element < 1 || element > elements_ || !PairInRange(pair, store_.General.NodeCount)) {
+            return false;
+        }
+        store_.ElementWorkTable[element].LeftNode = pair.Left;
+        store_.ElementWorkTable[element].RightNode = pair.Right;
+        AddElement(element);
+        return true;
+    });
+}
+
+// The elements with both end nodes, in the order of the list.
+void EndNodesDialog::OnCopyTable() {
+    exchange::RowWriter table("Element\tLeft\tRight");
+    for (int element = 1; element <= elements_; ++element) {
+        const model::ElementRecord& work = store_.ElementWorkTable[element];
+        if (work.LeftNode >= 0 && work.RightNode >= 0) {
+            table.Value(element).Value(work.LeftNode).Value(work.RightNode).EndRow();
+        }
+    }
+    context_.Clip.SetText(table.Text());
 }
 
 void EndNodesDialog::OnSave() {

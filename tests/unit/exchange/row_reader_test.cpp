@@ -24,6 +24,12 @@ std::string Describe(const TableRow& row, std::size_t columns) {
     return text;
 }
 
+// A text and the rows read from it, as Describe writes them.
+struct Case {
+    const char* Text;
+    std::vector<std::string> Expected;
+};
+
 std::vector<std::string> ReadAll(std::string_view text, RowShape shape) {
     RowReader reader(text, shape);
     std::vector<std::string> rows;
@@ -35,10 +41,6 @@ std::vector<std::string> ReadAll(std::string_view text, RowShape shape) {
 }
 
 TEST(RowReader, SplitsEachLineByWhatItHolds) {
-    struct Case {
-        const char* Text;
-        std::vector<std::string> Expected;
-    };
     const RowShape shape{Coordinates, 3};
     const Case cases[] = {
         // Tabs and semicolons take a decimal comma; the free format takes commas as separators.
@@ -58,10 +60,6 @@ TEST(RowReader, SplitsEachLineByWhatItHolds) {
 }
 
 TEST(RowReader, PassesOverBlankLinesAndAFirstLineOfNames) {
-    struct Case {
-        const char* Text;
-        std::vector<std::string> Expected;
-    };
     const RowShape shape{Coordinates, 3};
     const Case cases[] = {
         {"Node\tX\tY\n1\t2\t3\n", {"2: 1.000000 2.000000 3.000000"}},

@@ -50,13 +50,14 @@ class DialogDesk {
     model::ProblemStore store_;
     std::string language_ = "English";
     ui::InterfaceImages images_;
+    ui::scripted::ScriptedClipboard clipboard_;
 
     // Opens the dialog with `open`; the person does the steps, then presses DONE. Fails when the
     // dialog was never shown, as the checks among the steps would then pass unseen.
     void Run(void (*open)(const DialogContext&), std::function<void(ui::Dialog&)> steps) {
         person_.Steps = std::move(steps);
         person_.DialogsShown = 0;
-        open(DialogContext{store_, language_, toolkit_, messages_, images_});
+        open(DialogContext{store_, language_, toolkit_, messages_, images_, clipboard_});
         EXPECT_GE(person_.DialogsShown, 1) << "the dialog was never shown, so no step ran";
     }
     std::string Text(const ui::Dialog& dialog, int control, int selector = ui::DEFAULT) const {
