@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <functional>
 
 #include "ui/dialog.h"
@@ -26,6 +27,24 @@ class RecordListView final : public QListView {
     // texts change.
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
+
+    // Only the left button picks an item: the right one opens the list's menu, and a row it
+    // marked would look selected while the record holds another.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mousePressEvent(event);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mouseReleaseEvent(event);
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mouseDoubleClickEvent(event);
+        }
+    }
 
     void keyPressEvent(QKeyEvent* event) override {
         const MenuKey key = event->matches(QKeySequence::Paste)  ? MenuKey::Paste

@@ -164,6 +164,39 @@ TEST(DialogWindow, PasteAndCopyKeysPickTheListsMenuItemsOnlyWithTheFocus) {
     EXPECT_EQ(dialog.Control(20)->Text, "typed");
 }
 
+// The right button opens a list's menu and picks no item: the row the record holds stays the one
+// shown selected, and no callback comes.
+TEST(DialogWindow, TheRightButtonLeavesAListsSelectionAlone) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"LIST\" 100 100\n"
+        "LISTBOX 10 \"\" 4 4 90 90 VSCROLL\n");
+    Dialog dialog;
+    dialog.Build(layout);
+    ControlState* list = dialog.Control(10);
+    for (const char* item : {"1", "2", "3"}) {
+        list->Items.Add(item);
+    }
+    list->Selected = 1;
+    int callbacks = 0;
+    list->Callbacks.emplace_back(CallbackKind::SelectionChange,
+                                 [&callbacks](Dialog&, int, CallbackKind) { ++callbacks; });
+    DialogWindow window(dialog, nullptr);
+    ShowActive(window);
+    auto* view = qobject_cast<QListView*>(window.ControlWidget(10));
+    const QPoint third = view->visualRect(view->model()->index(2, 0)).center();
+    // While the button is held the menu shows, over the rows as they are.
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    ASSERT_EQ(view->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().constFirst().row(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    QTest::mouseDClick(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(list->Selected, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(list->Selected, 3);
+}
+
 // Turns the wheel over the control by notches, as the window system delivers a turn.
 void TurnWheel(QWidget& control, int notches) {
     const QPoint centre = control.rect().center();
