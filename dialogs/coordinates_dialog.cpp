@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dialogs/common_texts.h"
+#include "dialogs/generate_nodes_dialog.h"
 #include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
 #include "dialogs/saved_changes.h"
@@ -75,6 +76,13 @@ void CoordinatesDialog::Open() {
     toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
     AddTableMenu(
         context_, dialog_, NodeList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
+    toolkit_.AddMenuItem(
+        dialog_, NodeList, "Generate Nodes...", [this](ui::Dialog&, int, ui::CallbackKind) {
+            OpenGenerateNodesDialog(context_, Caption, nodes_, dofCount_,
+                                    [this](int node, std::span<const float> coordinates) {
+                                        AddNode(node, coordinates);
+                                    });
+        });
     if (dofCount_ != 3) {
         toolkit_.SetLogical(dialog_, CoordinateFields[2], false, ui::ENABLED);
     }

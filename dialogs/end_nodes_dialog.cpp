@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialogs/generate_elements_dialog.h"
 #include "dialogs/input_dialog.h"
 #include "dialogs/list_items.h"
 #include "dialogs/pair_text.h"
@@ -46,8 +47,11 @@ class EndNodesDialog : ElementDialog {
     void OnAdd();
     // What ADD does for an element once it has passed its checks.
     void AddElement(int element);
+    // The same for end nodes that did not come from the field.
+    void AddEndNodes(int element, const NumberPair& pair);
     void OnPasteTable();
     void OnCopyTable();
+    void OnGenerate();
     void OnSave();
     std::string ProcessedItem(int element) const;
 
@@ -79,6 +83,8 @@ void EndNodesDialog::Open() {
     toolkit_.SetCallback(dialog_, Save, [this](ui::Dialog&, int, ui::CallbackKind) { OnSave(); });
     AddTableMenu(
         context_, dialog_, ElementList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
+    toolkit_.AddMenuItem(dialog_, ElementList, "Generate Elements...",
+                         [this](ui::Dialog&, int, ui::CallbackKind) { OnGenerate(); });
     for (int element = 1; element <= elements_; ++element) {
         const model::ElementRecord& committed = store_.ElementTable[element];
         // Edits left unsaved by an earlier opening are dropped.
@@ -149,6 +155,12 @@ void EndNodesDialog::AddElement(int element) {
     store_.ElementTopologyMark = std::max(store_.ElementTopologyMark, element);
 }
 
+void EndNodesDialog::AddEndNodes(int element, const NumberPair& pair) {
+    store_.ElementWorkTable[element].LeftNode = pair.Left;
+    store_.ElementWorkTable[element].RightNode = pair.Right;
+    AddElement(element);
+}
+
 // A row is an element and its left and right nodes, which must be in the range the field takes.
 void EndNodesDialog::OnPasteTable() {
     constexpr exchange::ValueKind Kinds[] = {
@@ -159,9 +171,7 @@ void EndNodesDialog::OnPasteTable() {
         if (element < 1 || element > elements_ || !PairInRange(pair, store_.General.NodeCount)) {
             return false;
         }
-        store_.ElementWorkTable[element].LeftNode = pair.Left;
-        store_.ElementWorkTable[element].RightNode = pair.Right;
-        AddElement(element);
+        AddEndNodes(element, pair);
         return true;
     });
 }
@@ -176,6 +186,22 @@ void EndNodesDialog::OnCopyTable() {
         }
     }
     context_.Clip.SetText(table.Text());
+}
+
+// Only elements with both end nodes are repeated.
+void EndNodesDialog::OnGenerate() {
+    OpenGenerateElementsDialog(
+        context_, TopologyCaption, elements_,
+        [this](int element) -> std::optional<std::pair<int, int>> {
+            const model::ElementRecord& work = store_.ElementWorkTable[element];
+            if (work.LeftNode < 0 || work.RightNode < 0) {
+                return std::nullopt;
+            }
+            return std::pair{work.LeftNode, work.RightNode};
+        },
+        [this](int element, int left, int right) {
+            AddEndNodes(element, {left, right});
+        });
 }
 
 void EndNodesDialog::OnSave() {
