@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dialogs/common_texts.h"
 #include "dialogs/generate_nodes_dialog.h"
@@ -42,12 +43,14 @@ class CoordinatesDialog : NodeDialog {
   private:
     // X and Y always; Z only with three degrees of freedom.
     int UsedCoordinates() const { return dofCount_ == 3 ? 3 : 2; }
-    // A processed item from the committed table: saved ones carry the mark.
+    // A processed item: an added node carries its mark; the others read the committed table,
+    // saved ones with their mark.
     std::string ProcessedItem(int node) const;
     void OnSelectNode();
     void OnZeros();
     void OnAdd();
-    // What ADD does once the node and its coordinates have passed its checks.
+    // What ADD does once the node and its coordinates have passed its checks, but for telling the
+    // processed list: a paste of many rows tells it once.
     void AddNode(int node, std::span<const float> coordinates);
     void OnPasteTable();
     void OnCopyTable();
@@ -57,9 +60,14 @@ class CoordinatesDialog : NodeDialog {
     SavedChanges saved_;
     // The nodes up to this one were saved while the dialog was open.
     int savedThrough_ = 0;
+    // The nodes added since the last save, marked in the processed list.
+    std::vector<bool> added_;
 };
 
 std::string CoordinatesDialog::ProcessedItem(int node) const {
+    if (added_[static_cast<std::size_t>(node)]) {
+        return (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth);
+    }
     if (!model::CoordinatesComplete(store_.NodeTable[node], dofCount_)) {
         return "-";
     }
@@ -82,6 +90,7 @@ void CoordinatesDialog::Open() {
                                     [this](int node, std::span<const float> coordinates) {
                                         AddNode(node, coordinates);
                                     });
+            toolkit_.RereadItems(dialog_, ProcessedList);
         });
     if (dofCount_ != 3) {
         toolkit_.SetLogical(dialog_, CoordinateFields[2], false, ui::ENABLED);
@@ -92,6 +101,7 @@ void CoordinatesDialog::Open() {
                     store_.NodeWorkTable[node].Coordinate.begin());
     }
     ListNumbers(toolkit_, dialog_, NodeList, nodes_);
+    added_.assign(static_cast<std::size_t>(nodes_) + 1, false);
     toolkit_.SetItemSource(dialog_, ProcessedList, nodes_,
                            [this](int node) { return ProcessedItem(node); });
     toolkit_.SetText(dialog_, LengthUnit, store_.Units.Length, ui::TITLE);
@@ -129,13 +139,13 @@ void CoordinatesDialog::OnAdd() {
         return;
     }
     AddNode(node, std::span(*coordinates).first(static_cast<std::size_t>(UsedCoordinates())));
+    toolkit_.SetText(dialog_, ProcessedList, ProcessedItem(node), node);
 }
 
 void CoordinatesDialog::AddNode(int node, std::span<const float> coordinates) {
     std::copy(coordinates.begin(), coordinates.end(),
               store_.NodeWorkTable[node].Coordinate.begin());
-    toolkit_.SetText(dialog_, ProcessedList,
-                     (model::IntegerText(node) + " +").substr(0, ProcessedItemWidth), node);
+    added_[static_cast<std::size_t>(node)] = true;
     saved_.MarkChanged();
     store_.CoordinatesMark = std::max(store_.CoordinatesMark, node);
 }
@@ -161,6 +171,7 @@ void CoordinatesDialog::OnPasteTable() {
         AddNode(node, std::span(coordinates).first(static_cast<std::size_t>(UsedCoordinates())));
         return true;
     });
+    toolkit_.RereadItems(dialog_, ProcessedList);
 }
 
 // The nodes that have coordinates, with the values the dialog shows for them.
@@ -190,6 +201,7 @@ void CoordinatesDialog::OnSave() {
     }
     // Every item up to the last saved one reads the committed table again, marked saved.
     savedThrough_ = std::max(savedThrough_, last);
+    std::fill(added_.begin(), added_.end(), false);
     toolkit_.RereadItems(dialog_, ProcessedList);
     saved_.MarkSaved();
 }

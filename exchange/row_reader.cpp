@@ -36,11 +36,12 @@ std::optional<double> CellValue(std::string_view cell, ValueKind kind) {
         const std::optional<int> value = model::HeldTextToInteger(cell);
         return value ? std::optional<double>(*value) : std::nullopt;
     }
-    if (std::none_of(cell.begin(), cell.end(), IsDigit)) {
+    const std::optional<float> value = model::TextToReal(cell);
+    // The rule reads a text without a digit as 0; only then is the text looked at again.
+    if (!value || (*value == 0 && std::none_of(cell.begin(), cell.end(), IsDigit))) {
         return std::nullopt;
     }
-    const std::optional<float> value = model::TextToReal(cell);
-    return value ? std::optional<double>(*value) : std::nullopt;
+    return *value;
 }
 
 // The values of a line split at the separator, read by kind; `kinds` empty reads every cell as
