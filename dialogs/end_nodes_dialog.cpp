@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/generate_elements_dialog.h"
 #include "dialogs/input_dialog.h"
@@ -45,7 +46,8 @@ class EndNodesDialog : ElementDialog {
     void OnFieldChange();
     void OnEmpty();
     void OnAdd();
-    // What ADD does for an element once it has passed its checks.
+    // What ADD does for an element once it has passed its checks, but for telling the processed
+    // list: a paste of many rows tells it once.
     void AddElement(int element);
     // The same for end nodes that did not come from the field.
     void AddEndNodes(int element, const NumberPair& pair);
@@ -58,11 +60,17 @@ class EndNodesDialog : ElementDialog {
     ui::Dialog dialog_;
     SavedChanges saved_;
     SavedMarks savedMarks_;
+    // The elements added with both end nodes since the last save, marked in the processed list.
+    std::vector<bool> added_;
 };
 
 // Saved items tell whether both end nodes were given when saved; the others what the committed
 // table held on opening.
 std::string EndNodesDialog::ProcessedItem(int element) const {
+    if (added_[static_cast<std::size_t>(element)]) {
+        // A "+" right after the number tells an element added on top of a loaded file.
+        return model::IntegerText(element) + (store_.FileLoaded ? "+" : "");
+    }
     if (element <= savedMarks_.SavedThrough()) {
         return savedMarks_.Incomplete(element) ? " -" : model::IntegerText(element) + " +";
     }
@@ -91,6 +99,7 @@ void EndNodesDialog::Open() {
         store_.ElementWorkTable[element].LeftNode = committed.LeftNode;
         store_.ElementWorkTable[element].RightNode = committed.RightNode;
     }
+    added_.assign(static_cast<std::size_t>(elements_) + 1, false);
     ListNumbers(toolkit_, dialog_, ElementList, elements_);
     toolkit_.SetItemSource(dialog_, ProcessedList, elements_,
                            [this](int element) { return ProcessedItem(element); });
@@ -142,14 +151,15 @@ void EndNodesDialog::OnAdd() {
         return;
     }
     AddElement(element);
+    if (added_[static_cast<std::size_t>(element)]) {
+        toolkit_.SetText(dialog_, ProcessedList, ProcessedItem(element), element);
+    }
 }
 
 void EndNodesDialog::AddElement(int element) {
     const model::ElementRecord& work = store_.ElementWorkTable[element];
     if (work.LeftNode >= 0 && work.RightNode >= 0) {
-        // A "+" right after the number tells an element added on top of a loaded file.
-        toolkit_.SetText(dialog_, ProcessedList,
-                         model::IntegerText(element) + (store_.FileLoaded ? "+" : ""), element);
+        added_[static_cast<std::size_t>(element)] = true;
     }
     saved_.MarkChanged();
     store_.ElementTopologyMark = std::max(store_.ElementTopologyMark, element);
@@ -174,6 +184,7 @@ void EndNodesDialog::OnPasteTable() {
         AddEndNodes(element, pair);
         return true;
     });
+    toolkit_.RereadItems(dialog_, ProcessedList);
 }
 
 // The elements with both end nodes, in the order of the list.
@@ -202,11 +213,13 @@ void EndNodesDialog::OnGenerate() {
         [this](int element, int left, int right) {
             AddEndNodes(element, {left, right});
         });
+    toolkit_.RereadItems(dialog_, ProcessedList);
 }
 
 void EndNodesDialog::OnSave() {
     const int last = std::min(store_.ElementTopologyMark, elements_);
     savedMarks_.Save(last);
+    std::fill(added_.begin(), added_.end(), false);
     for (int element = 1; element <= last; ++element) {
         const NumberPair work = EndNodes(store_.ElementWorkTable[element]);
         if (work.Left == -1 || work.Right == -1) {

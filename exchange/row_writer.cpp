@@ -1,5 +1,8 @@
 #include "exchange/row_writer.h"
 
+#include <array>
+#include <charconv>
+
 #include "model/number_text.h"
 
 namespace quillon::exchange {
@@ -13,13 +16,15 @@ void RowWriter::Separate() {
 
 RowWriter& RowWriter::Value(int n) {
     Separate();
-    text_ += model::IntegerText(n);
+    // Written in place: a table of a million rows is copied without a string per number.
+    std::array<char, 12> digits{};
+    text_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr);
     return *this;
 }
 
 RowWriter& RowWriter::Value(float x) {
     Separate();
-    text_ += model::RealDisplayText(x);
+    text_ += model::RealDisplayChars(x).View();
     return *this;
 }
 

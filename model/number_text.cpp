@@ -431,7 +431,11 @@ std::string CompactRealText(std::string_view text) {
 }
 
 std::string RealDisplayText(float x) {
-    return std::string(GeneralRealChars(x, ExponentLayout::OneDigitBeforePoint).View());
+    return std::string(RealDisplayChars(x).View());
+}
+
+NumberChars RealDisplayChars(float x) {
+    return GeneralRealChars(x, ExponentLayout::OneDigitBeforePoint);
 }
 
 std::string FileRealText(float x) {
