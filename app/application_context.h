@@ -37,7 +37,8 @@ struct ApplicationContext {
     std::vector<geometry_file::PassedOverLine> PassedOverLines;
 
     dialogs::DialogContext ForDialogs() {
-        return dialogs::DialogContext{Store, LanguageCode, Toolkit, Platform.Messages, Images};
+        return dialogs::DialogContext{Store,  LanguageCode, Toolkit, Platform.Messages,
+                                      Images, Platform.Clip};
     }
 };
 

@@ -84,9 +84,6 @@ std::optional<std::string> ChooseOldFile(ApplicationContext& context) {
     return chosen;
 }
 
-// Runs of consecutive lines are named as one; this many at most, so that the message stays short.
-constexpr std::size_t MostLineRunsNamed = 20;
-
 std::string LoadedWithLinesPassedOver(std::string_view languageCode, const std::string& name,
                                       const std::vector<geometry_file::PassedOverLine>& lines) {
     std::vector<int> numbers;

@@ -41,8 +41,9 @@ int main(int argc, char** argv) {
         quillon::ui::SystemClock clock;
         quillon::ui::qt::QtImageLoader images;
         quillon::ui::qt::QtPictureRenderer pictures;
-        quillon::ui::PlatformServices platform{dialogs, messages, files,   viewer,
-                                               clock,   images,   pictures};
+        quillon::ui::qt::QtClipboard clipboard;
+        quillon::ui::PlatformServices platform{dialogs, messages, files,    viewer,
+                                               clock,   images,   pictures, clipboard};
         quillon::app::RunQuillon(platform, templates);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillon: %s\n", error.what());

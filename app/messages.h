@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/language.h"
+#include "dialogs/common_texts.h"
 
 namespace quillon::app {
 
@@ -43,7 +44,8 @@ inline constexpr BilingualText CannotLoadFile{"Cannot Load File: ",
 inline constexpr BilingualText LoadedFileReport{"Loaded File: ", "Fisier incarcat: "};
 inline constexpr BilingualText LinesPassedOver{"\nWARNING: Lines Passed Over: ",
                                                "\nATENTIE: Linii ignorate: "};
-inline constexpr BilingualText LineRunJoiner{"to", "la"};
+using dialogs::LineRunJoiner;
+using dialogs::MostLineRunsNamed;
 
 inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
                                                        "Aceasta valoare trebuie sa fie 0"};

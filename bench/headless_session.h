@@ -38,8 +38,9 @@ class HeadlessSession final : public ui::scripted::ScriptedUser {
     ui::SystemClock clock_;
     ui::scripted::ScriptedImageLoader images_;
     ui::scripted::ScriptedPictureRenderer pictures_;
-    ui::PlatformServices platform_{dialogs_, messages_, files_,   viewer_,
-                                   clock_,   images_,   pictures_};
+    ui::scripted::ScriptedClipboard clipboard_;
+    ui::PlatformServices platform_{dialogs_, messages_, files_,    viewer_,
+                                   clock_,   images_,   pictures_, clipboard_};
     ui::TemplateLibrary templates_;
     app::ApplicationContext context_;
 };

@@ -73,7 +73,7 @@ class Desk : public dialogs::DialogDesk {
         Run(open, std::move(steps));
     }
     void OpenOnQt(OpenDialog open) {
-        open(dialogs::DialogContext{store_, language_, qtToolkit_, messages_, images_});
+        open(dialogs::DialogContext{store_, language_, qtToolkit_, messages_, images_, clipboard_});
     }
 
   private:

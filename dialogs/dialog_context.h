@@ -19,6 +19,7 @@ struct DialogContext {
     const ui::DialogToolkit& Toolkit;
     ui::MessageBoxService& Messages;
     const ui::InterfaceImages& Images;
+    ui::Clipboard& Clip;
 
     void Show(std::string_view caption, const ui::BilingualText& text, ui::MessageKind kind) const {
         Messages.Show(caption, text.In(LanguageCode), kind);

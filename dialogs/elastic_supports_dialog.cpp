@@ -9,7 +9,10 @@
 #include "dialogs/common_texts.h"
 #include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
+#include "dialogs/pasted_node_list.h"
+#include "dialogs/table_exchange.h"
 #include "dialogs/typed_real.h"
+#include "exchange/row_writer.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -50,6 +53,8 @@ class ElasticSupportsDialog : NodeDialog {
     void OnSelectProcessed();
     void OnAdd();
     void OnRemove();
+    void OnPasteTable();
+    void OnCopyTable();
 
     const int countWidth_;
     int count_ = 0;
@@ -76,6 +81,8 @@ void ElasticSupportsDialog::Open() {
     toolkit_.SetCallback(dialog_, Add, [this](ui::Dialog&, int, ui::CallbackKind) { OnAdd(); });
     toolkit_.SetCallback(dialog_, Remove,
                          [this](ui::Dialog&, int, ui::CallbackKind) { OnRemove(); });
+    AddTableMenu(
+        context_, dialog_, NodeList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
     ListNumbers(toolkit_, dialog_, NodeList, nodes_);
     CopySupports(store_.NodeTable, store_.NodeWorkTable);
     ListSupports();
@@ -176,6 +183,60 @@ void ElasticSupportsDialog::OnRemove() {
     for (int field = 0; field < dofCount_; ++field) {
         toolkit_.SetText(dialog_, ConstantFields[field], "0.");
     }
+}
+
+// A row is a node and a constant per degree of freedom, through the checks of ADD; a row of
+// zeros takes the node's support away, as REMOVE does.
+void ElasticSupportsDialog::OnPasteTable() {
+    constexpr exchange::ValueKind Kinds[] = {exchange::ValueKind::Integer,
+                                             exchange::ValueKind::Real, exchange::ValueKind::Real,
+                                             exchange::ValueKind::Real};
+    const auto columns = static_cast<std::size_t>(1 + dofCount_);
+    PastedNodeList list(toolkit_, dialog_, ProcessedList);
+    PasteTable(context_, Caption, {std::span(Kinds).first(columns), columns},
+               [this, &list](const exchange::TableRow& row) {
+                   const auto node = static_cast<int>(row.Values[0]);
+                   if (node < 1 || node > nodes_) {
+                       return false;
+                   }
+                   const auto constants =
+                       std::span(row.Values).subspan(1, static_cast<std::size_t>(dofCount_));
+                   const bool none = std::all_of(constants.begin(), constants.end(),
+                                                 [](double k) { return k == 0; });
+                   model::NodeRecord& record = store_.NodeWorkTable[node];
+                   const bool listed = model::HasElasticSupport(record, dofCount_);
+                   record.ElasticSupportFlag = !none;
+                   for (std::size_t d = 0; d < constants.size(); ++d) {
+                       record.ElasticConstant[d] = static_cast<float>(constants[d]);
+                   }
+                   if (!none && !listed) {
+                       list.Added(node);
+                   } else if (none && listed) {
+                       list.Removed();
+                   }
+                   return true;
+               });
+    list.Apply([this](int node) {
+        return model::HasElasticSupport(store_.NodeWorkTable[node], dofCount_);
+    });
+    count_ = toolkit_.GetInteger(dialog_, ProcessedList, ui::ITEM_COUNT);
+    ShowCount();
+}
+
+// The supported nodes in the order of the processed list, their constants as the fields show them.
+void ElasticSupportsDialog::OnCopyTable() {
+    exchange::RowWriter table(dofCount_ == 3 ? "Node\tKX\tKY\tKZ" : "Node\tKX\tKY");
+    for (const int node : ListedNodes(toolkit_, dialog_, ProcessedList)) {
+        if (node < 1 || node > nodes_) {
+            continue;
+        }
+        table.Value(node);
+        for (int d = 0; d < dofCount_; ++d) {
+            table.Value(store_.NodeWorkTable[node].ElasticConstant[static_cast<std::size_t>(d)]);
+        }
+        table.EndRow();
+    }
+    context_.Clip.SetText(table.Text());
 }
 
 }  // namespace

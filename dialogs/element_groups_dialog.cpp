@@ -7,7 +7,9 @@
 
 #include "dialogs/input_dialog.h"
 #include "dialogs/saved_changes.h"
+#include "dialogs/table_exchange.h"
 #include "dialogs/typed_real.h"
+#include "exchange/row_writer.h"
 #include "geometry_file/free_format.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
@@ -82,6 +84,13 @@ class ElementGroupsDialog : ElementDialog {
     int GroupCount() const { return std::clamp(store_.ElementGroupCount, 0, elements_); }
     void OnSelect();
     void OnAdd();
+    // The message ADD gives for From and To, or nothing when they may make a group.
+    const ui::BilingualText* RangeError(const Group& group) const;
+    // What ADD does once a group has passed every other check: false when it would be one group
+    // too many.
+    bool AddGroup(const Group& group, float area, float force);
+    void OnPasteTable();
+    void OnCopyTable();
     void OnRemove();
     void OnSave();
     void IndexUnsavedItems();
@@ -110,6 +119,8 @@ void ElementGroupsDialog::Open() {
     on(Add, &ElementGroupsDialog::OnAdd);
     on(Remove, &ElementGroupsDialog::OnRemove);
     on(Save, &ElementGroupsDialog::OnSave);
+    AddTableMenu(
+        context_, dialog_, ProcessedList, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
     toolkit_.SetInteger(dialog_, ProcessedList, elements_, ui::ITEM_COUNT);
     // Edits left unsaved by an earlier opening are dropped.
     for (int row = 1; row <= elements_; ++row) {
@@ -157,14 +168,17 @@ void ElementGroupsDialog::OnSelect() {
     toolkit_.SetText(dialog_, ForceField, model::RealDisplayText(row.InitialAxialForce));
 }
 
+const ui::BilingualText* ElementGroupsDialog::RangeError(const Group& group) const {
+    if (group.From <= 0 || group.To <= 0 || group.From > elements_ || group.To > elements_) {
+        return &WrongFromTo;
+    }
+    return group.From > group.To ? &FromAfterTo : nullptr;
+}
+
 void ElementGroupsDialog::OnAdd() {
     const Group group = ReadGroup(toolkit_.GetText(dialog_, FromTo));
-    if (group.From <= 0 || group.To <= 0 || group.From > elements_ || group.To > elements_) {
-        ShowError(WrongFromTo);
-        return;
-    }
-    if (group.From > group.To) {
-        ShowError(FromAfterTo);
+    if (const ui::BilingualText* error = RangeError(group)) {
+        ShowError(*error);
         return;
     }
     // The whole text: a number is never read from a cut of it.
@@ -182,16 +196,21 @@ void ElementGroupsDialog::OnAdd() {
     if (!force) {
         return;
     }
+    if (!AddGroup(group, *area, *force)) {
+        context_.Messages.Show(
+            Caption,
+            std::string(TooManyGroups.In(context_.LanguageCode)) + model::IntegerText(elements_),
+            ui::MessageKind::Error);
+    }
+}
+
+bool ElementGroupsDialog::AddGroup(const Group& group, float area, float force) {
     std::string item = GroupItem(group);
     int g = 0;
     if (const auto found = positions_.find(item); found != positions_.end()) {
         g = found->second;
     } else if (GroupCount() >= elements_) {
-        context_.Messages.Show(
-            Caption,
-            std::string(TooManyGroups.In(context_.LanguageCode)) + model::IntegerText(elements_),
-            ui::MessageKind::Error);
-        return;
+        return false;
     } else {
         g = GroupCount() + 1;
         store_.ElementGroupCount = g;
@@ -200,10 +219,36 @@ void ElementGroupsDialog::OnAdd() {
     model::ElementRecord& row = store_.ElementWorkTable[g];
     row.GroupFrom = group.From;
     row.GroupTo = group.To;
-    row.Area = *area;
-    row.InitialAxialForce = *force;
+    row.Area = area;
+    row.InitialAxialForce = force;
     toolkit_.SetText(dialog_, ProcessedList, item, g);
     saved_.MarkChanged();
+    return true;
+}
+
+// A row is From, To, the area and the initial axial force (0 when the row ends before it),
+// through the checks of ADD.
+void ElementGroupsDialog::OnPasteTable() {
+    constexpr exchange::ValueKind Kinds[] = {exchange::ValueKind::Integer,
+                                             exchange::ValueKind::Integer,
+                                             exchange::ValueKind::Real, exchange::ValueKind::Real};
+    PasteTable(context_, Caption, {Kinds, 3}, [this](const exchange::TableRow& row) {
+        const Group group{static_cast<int>(row.Values[0]), static_cast<int>(row.Values[1])};
+        const auto area = static_cast<float>(row.Values[2]);
+        return RangeError(group) == nullptr && area > 0 &&
+               AddGroup(group, area, static_cast<float>(row.Values[3]));
+    });
+}
+
+// The groups in the order of the list, their reals as the fields show them.
+void ElementGroupsDialog::OnCopyTable() {
+    exchange::RowWriter table("From\tTo\tArea\tForce");
+    for (int g = 1; g <= GroupCount(); ++g) {
+        const model::ElementRecord& row = store_.ElementWorkTable[g];
+        table.Value(row.GroupFrom).Value(row.GroupTo).Value(row.Area).Value(row.InitialAxialForce);
+        table.EndRow();
+    }
+    context_.Clip.SetText(table.Text());
 }
 
 void ElementGroupsDialog::OnRemove() {

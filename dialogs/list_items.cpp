@@ -18,16 +18,20 @@ void ListNodes(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list,
     }
 }
 
-void UnlistNode(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list, int node) {
+std::vector<int> ListedNodes(const ui::DialogToolkit& toolkit, const ui::Dialog& dialog, int list) {
     const int items = toolkit.GetInteger(dialog, list, ui::ITEM_COUNT);
-    std::vector<int> kept;
-    kept.reserve(static_cast<std::size_t>(items));
+    std::vector<int> nodes;
+    nodes.reserve(static_cast<std::size_t>(items));
     for (int item = 1; item <= items; ++item) {
-        const auto listed = model::TextToInteger(toolkit.GetText(dialog, list, item));
-        if (listed != node) {
-            kept.push_back(static_cast<int>(listed));
-        }
+        nodes.push_back(
+            model::HeldToInt(model::TextToInteger(toolkit.GetText(dialog, list, item))));
     }
+    return nodes;
+}
+
+void UnlistNode(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list, int node) {
+    std::vector<int> kept = ListedNodes(toolkit, dialog, list);
+    std::erase(kept, node);
     std::sort(kept.begin(), kept.end());
     ListNodes(toolkit, dialog, list, kept);
 }

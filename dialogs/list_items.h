@@ -28,6 +28,9 @@ void ListNodesWhere(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int li
     ListNodes(toolkit, dialog, list, chosen);
 }
 
+// The node numbers a processed list of node numbers holds, in its order.
+std::vector<int> ListedNodes(const ui::DialogToolkit& toolkit, const ui::Dialog& dialog, int list);
+
 // Takes the node's item out of a processed list of node numbers; the others stay, in ascending
 // order. Costs the listed items, never the nodes of the problem.
 void UnlistNode(const ui::DialogToolkit& toolkit, ui::Dialog& dialog, int list, int node);

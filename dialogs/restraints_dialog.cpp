@@ -6,6 +6,9 @@
 #include "dialogs/common_texts.h"
 #include "dialogs/list_items.h"
 #include "dialogs/node_dialog.h"
+#include "dialogs/pasted_node_list.h"
+#include "dialogs/table_exchange.h"
+#include "exchange/row_writer.h"
 #include "model/number_text.h"
 #include "model/record_checks.h"
 
@@ -46,6 +49,8 @@ class RestraintsDialog : NodeDialog {
     void OnSelectProcessed();
     void OnAdd();
     void OnRemove();
+    void OnPasteTable();
+    void OnCopyTable();
     // The node of the selected processed item; 0 when there is none.
     int SelectedProcessedNode() const;
     void ShowCount(int width);
@@ -61,6 +66,8 @@ void RestraintsDialog::Open() {
         toolkit_.SetCallback(dialog_, control,
                              [this](ui::Dialog&, int id, ui::CallbackKind) { OnControl(id); });
     }
+    AddTableMenu(
+        context_, dialog_, SupportNodes, [this] { OnPasteTable(); }, [this] { OnCopyTable(); });
     Fill();
     // DONE, Cancel and Escape all end here: none of them discards anything.
     toolkit_.RunModal(dialog_);
@@ -173,6 +180,60 @@ void RestraintsDialog::OnRemove() {
     for (int d = 0; d < dofCount_; ++d) {
         toolkit_.SetInteger(dialog_, Directions[d], 0, ui::SELECTION);
     }
+}
+
+// A row is a node and a flag per degree of freedom, 1 fixed and 0 free, through the checks of
+// ADD; a row of zeros takes the node's restraint away, as REMOVE does.
+void RestraintsDialog::OnPasteTable() {
+    constexpr exchange::ValueKind Kinds[] = {
+        exchange::ValueKind::Integer, exchange::ValueKind::Integer, exchange::ValueKind::Integer,
+        exchange::ValueKind::Integer};
+    const auto columns = static_cast<std::size_t>(1 + dofCount_);
+    PastedNodeList list(toolkit_, dialog_, ProcessedNodes);
+    PasteTable(context_, Caption, {std::span(Kinds).first(columns), columns},
+               [this, &list](const exchange::TableRow& row) {
+                   const auto node = static_cast<int>(row.Values[0]);
+                   const auto flags =
+                       std::span(row.Values).subspan(1, static_cast<std::size_t>(dofCount_));
+                   if (node < 1 || node > nodes_ ||
+                       std::any_of(flags.begin(), flags.end(),
+                                   [](double flag) { return flag != 0 && flag != 1; })) {
+                       return false;
+                   }
+                   model::NodeRecord& record = store_.NodeWorkTable[node];
+                   const bool listed = model::Restrained(record, dofCount_);
+                   for (std::size_t d = 0; d < flags.size(); ++d) {
+                       record.Restraint[d] = static_cast<int>(flags[d]);
+                   }
+                   const bool restrained = model::Restrained(record, dofCount_);
+                   if (restrained && !listed) {
+                       list.Added(node);
+                   } else if (listed && !restrained) {
+                       list.Removed();
+                   }
+                   return true;
+               });
+    list.Apply(
+        [this](int node) { return model::Restrained(store_.NodeWorkTable[node], dofCount_); });
+    count_ = toolkit_.GetInteger(dialog_, ProcessedNodes, ui::ITEM_COUNT);
+    ShowCount(model::DigitCount(store_.General.NodeCount));
+}
+
+// The restrained nodes in the order of the processed list.
+void RestraintsDialog::OnCopyTable() {
+    exchange::RowWriter table(dofCount_ == 3 ? "Node\tX\tY\tZ" : "Node\tX\tY");
+    for (const int node : ListedNodes(toolkit_, dialog_, ProcessedNodes)) {
+        if (node < 1 || node > nodes_) {
+            continue;
+        }
+        table.Value(node);
+        for (int d = 0; d < dofCount_; ++d) {
+            table.Value(store_.NodeWorkTable[node].Restraint[static_cast<std::size_t>(d)] != 0 ? 1
+                                                                                               : 0);
+        }
+        table.EndRow();
+    }
+    context_.Clip.SetText(table.Text());
 }
 
 void RestraintsDialog::ShowCount(int width) {

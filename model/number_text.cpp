@@ -362,6 +362,33 @@ std::string PlainTypedReal(std::string_view text) {
     return typed;
 }
 
+// The common case of a typed real, a short decimal without blanks or exponent, converted as the
+// rule below converts it (to double, then to float) without its copy and scan of the text. No
+// such text reaches beyond the float range, so the rule's range check has nothing to refuse.
+std::optional<float> ShortDecimalToReal(std::string_view text) {
+    constexpr std::size_t Longest = 30;
+    if (text.empty() || text.size() > Longest) {
+        return std::nullopt;
+    }
+    bool digit = false;
+    bool point = false;
+    for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            digit = true;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    double value = 0;
+    const char* end = text.data() + text.size();
+    if (!digit || std::from_chars(text.data(), end, value, std::chars_format::fixed).ptr != end) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
 }  // namespace
 
 int DigitCount(int n) {
@@ -404,7 +431,11 @@ std::string CompactRealText(std::string_view text) {
 }
 
 std::string RealDisplayText(float x) {
-    return std::string(GeneralRealChars(x, ExponentLayout::OneDigitBeforePoint).View());
+    return std::string(RealDisplayChars(x).View());
+}
+
+NumberChars RealDisplayChars(float x) {
+    return GeneralRealChars(x, ExponentLayout::OneDigitBeforePoint);
 }
 
 std::string FileRealText(float x) {
@@ -440,6 +471,9 @@ std::int64_t TextToInteger(std::string_view text) {
 }
 
 std::optional<float> TextToReal(std::string_view text) {
+    if (const std::optional<float> value = ShortDecimalToReal(text)) {
+        return value;
+    }
     const std::string typed = PlainTypedReal(text);
     if (std::none_of(typed.begin(), typed.end(), IsDigit)) {
         return 0.0f;

@@ -57,6 +57,7 @@ std::string CompactRealText(std::string_view text);
 // The smallest normal floats, whose seven digits would read back below the normal range, get
 // the digits that read back as themselves (1.1754944E-38).
 std::string RealDisplayText(float x);
+NumberChars RealDisplayChars(float x);
 
 // How the geometry file writes a real: the same decision, but the exponent form has "0." and
 // the digits (no scale factor); then compacted. At most 14 characters: where eight digits and a

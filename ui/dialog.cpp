@@ -143,6 +143,33 @@ bool Dialog::UserClick(int controlId) {
     return true;
 }
 
+bool Dialog::UserPickMenuItem(int controlId, std::string_view text) {
+    return RaiseMenuItem(controlId, [text](const MenuItem& item) { return item.Text == text; });
+}
+
+bool Dialog::UserPressMenuKey(int controlId, MenuKey key) {
+    return key != MenuKey::None &&
+           RaiseMenuItem(controlId, [key](const MenuItem& item) { return item.Key == key; });
+}
+
+bool Dialog::RaiseMenuItem(int controlId, const std::function<bool(const MenuItem&)>& chosen) {
+    const ControlState* control = Control(controlId);
+    if (!Usable(control)) {
+        return false;
+    }
+    for (const MenuItem& item : control->Menu) {
+        if (chosen(item)) {
+            // A copy, so that a callback that changes the menu stays alive.
+            Callback callback = item.Action;
+            if (callback) {
+                callback(*this, controlId, CallbackKind::Clicked);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Dialog::UserClose() {
     ControlState* cancel = Control(2);
     if (cancel == nullptr) {

@@ -45,6 +45,16 @@ enum class CallbackKind : int {
 class Dialog;
 using Callback = std::function<void(Dialog& dialog, int controlId, CallbackKind kind)>;
 
+// The key that does what a menu item does while its control has the focus.
+enum class MenuKey { None, Paste, Copy };
+
+// An item of a control's context menu; its callback is raised with the kind Clicked.
+struct MenuItem {
+    std::string Text;
+    MenuKey Key = MenuKey::None;
+    Callback Action;
+};
+
 // The kind a control calls back on when none is named.
 CallbackKind DefaultCallbackKind(ControlKind kind);
 
@@ -68,6 +78,8 @@ struct ControlState {
     // place back also after the person moved away from it; null rings nothing.
     std::shared_ptr<const Point> Marked;
     std::vector<std::pair<CallbackKind, Callback>> Callbacks;
+    // The context menu, in order; empty: the control has none.
+    std::vector<MenuItem> Menu;
 
     const Callback* FindCallback(CallbackKind kind) const;
 };
@@ -108,6 +120,10 @@ class Dialog {
     bool UserSelectItem(int controlId, int item);
     bool UserDoubleClickItem(int controlId, int item);
     bool UserClick(int controlId);
+    // The item of the control's context menu with this text, or the key of an item pressed while
+    // the control has the focus.
+    bool UserPickMenuItem(int controlId, std::string_view text);
+    bool UserPressMenuKey(int controlId, MenuKey key);
     // Escape or the close box: a click on id 2, also when it is hidden; nothing while it is
     // disabled.
     bool UserClose();
@@ -115,6 +131,8 @@ class Dialog {
   private:
     bool Usable(const ControlState* control) const;
     void Click(ControlState& control);
+    // Raises the first item of the control's menu that is chosen; false when none is.
+    bool RaiseMenuItem(int controlId, const std::function<bool(const MenuItem&)>& chosen);
 
     const DialogTemplate* template_ = nullptr;
     std::vector<ControlState> controls_;

@@ -145,6 +145,13 @@ void DialogToolkit::RereadItems(Dialog& dialog, int control) const {
     }
 }
 
+void DialogToolkit::AddMenuItem(Dialog& dialog, int control, std::string_view text,
+                                Callback callback, MenuKey key) const {
+    if (ControlState* state = dialog.Control(control)) {
+        state->Menu.push_back(MenuItem{std::string(text), key, std::move(callback)});
+    }
+}
+
 void DialogToolkit::SetDrawing(Dialog& dialog, int control,
                                std::shared_ptr<const Drawing> drawing) const {
     ControlState* state = dialog.Control(control);

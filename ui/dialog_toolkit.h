@@ -37,6 +37,10 @@ class DialogToolkit {
     void SetItemSource(Dialog& dialog, int control, int count, ItemList::Source source) const;
     // The source now produces other texts; every kept text is dropped.
     void RereadItems(Dialog& dialog, int control) const;
+    // Adds an item to the control's context menu, which the key, when given, also picks while the
+    // control has the focus.
+    void AddMenuItem(Dialog& dialog, int control, std::string_view text, Callback callback,
+                     MenuKey key = MenuKey::None) const;
     // The picture of a drawing control, held, not copied: a large drawing is shared with the
     // window that shows it. Like every setter it raises no callback.
     void SetDrawing(Dialog& dialog, int control, std::shared_ptr<const Drawing> drawing) const;

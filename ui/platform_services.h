@@ -101,6 +101,14 @@ class SystemClock final : public Clock {
     LocalTime Now() override;
 };
 
+// The text a person copies and pastes between programs.
+class Clipboard {
+  public:
+    virtual ~Clipboard() = default;
+    virtual std::string Text() = 0;
+    virtual void SetText(std::string_view text) = 0;
+};
+
 // What a program needs of the platform it runs on.
 struct PlatformServices {
     DialogBackend& Dialogs;
@@ -110,6 +118,7 @@ struct PlatformServices {
     Clock& Time;
     ImageLoader& Images;
     PictureRenderer& Pictures;
+    Clipboard& Clip;
 };
 
 }  // namespace quillon::ui

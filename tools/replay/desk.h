@@ -26,6 +26,8 @@ struct ControlView {
     // The place of its drawing a drawing control rings in its middle, as "X Y Z" in shortest
     // decimals ("X Y Z off the middle" where the ring is elsewhere); empty when none.
     std::string Ringed;
+    // The items of the control's context menu, in order.
+    std::vector<std::string> MenuItems;
 
     // The place of a drawing as the runner writes it.
     static std::string PlaceText(const ui::Point& place) {
@@ -65,6 +67,11 @@ class Desk {
     virtual void Select(int controlId, int item) = 0;
     virtual void Click(int controlId) = 0;
     virtual void Close() = 0;
+    // Opens the control's context menu and picks the item with this text, which it has.
+    virtual void Menu(int controlId, const std::string& item) = 0;
+    // The text on the clipboard, which a person may have copied from anywhere.
+    virtual void SetClipboard(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
     // Turns the wheel by notches (positive: away from the person) with the pointer over the
     // control, while the focus is elsewhere: the pointer merely passes over it.
     virtual void Wheel(int controlId, int notches) = 0;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,8 @@ std::string Quote(const std::string& text) {
     for (char c : text) {
         if (c == '\n') {
             quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
         } else if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
@@ -200,6 +203,8 @@ void Executor::Execute(const Command& command) {
         }
     } else if (name == "unset") {
         // The runner took it away before the program started.
+    } else if (name == "clipboard") {
+        desk_->SetClipboard(args[0].Text);
     } else if (name == "clock") {
         clock_.Fixed = ParseClock(command);
     } else if (name == "start") {
@@ -284,6 +289,13 @@ void Executor::Act(const Command& command) {
     } else if (name == "click") {
         Usable(id, {ui::ControlKind::PushButton, ui::ControlKind::CheckBox});
         desk_->Click(id);
+    } else if (name == "menu") {
+        const ControlView view = Usable(id, {ui::ControlKind::ListBox});
+        if (std::find(view.MenuItems.begin(), view.MenuItems.end(), args[1].Text) ==
+            view.MenuItems.end()) {
+            Fail("control " + std::to_string(id) + " has no menu item " + Quote(args[1].Text));
+        }
+        desk_->Menu(id, args[1].Text);
     } else if (name == "wheel") {
         Usable(id, {ui::ControlKind::ListBox, ui::ControlKind::ComboBox});
         desk_->Wheel(id, ParseNumber(args[1], command.Line));
@@ -335,6 +347,11 @@ void Executor::Expect(const Command& command) {
         if (*exitCode_ != expected) {
             Fail("the main dialog ended with " + std::to_string(*exitCode_) + ", not " +
                  std::to_string(expected));
+        }
+    } else if (what == "clipboard") {
+        const std::string held = desk_->ClipboardText();
+        if (held != args[0].Text) {
+            Fail("the clipboard holds " + Quote(held) + ", not " + Quote(args[0].Text));
         }
     } else if (what == "no-settings") {
         ExpectNoSettings();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRectF>
@@ -37,7 +38,9 @@ int QtDesk::Start(ui::Clock& clock) {
     ui::qt::QtTextViewer viewer;
     ui::qt::QtImageLoader images;
     ui::qt::QtPictureRenderer pictures;
-    ui::PlatformServices platform{dialogs, messages, files, viewer, clock, images, pictures};
+    ui::qt::QtClipboard clipboard;
+    ui::PlatformServices platform{dialogs, messages, files,    viewer,
+                                  clock,   images,   pictures, clipboard};
     running_ = true;
     QTimer::singleShot(0, this, &QtDesk::Tick);
     int result = app::RunQuillon(platform, templates);
@@ -51,6 +54,11 @@ void QtDesk::Tick() {
     }
     // The next tick first: a step may open a nested modal loop, which must keep the chain going.
     QTimer::singleShot(0, this, &QtDesk::Tick);
+    // A context menu the desk opened waits in a loop of its own for the item to be picked.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        PickMenuItem(*menu);
+        return;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     // Marked on the window itself: a later box may well be built at the same address.
     if (modal == nullptr || !modal->isVisible() || modal->property("answered").toBool()) {
@@ -169,6 +177,9 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
         }
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         view.Kind = ui::ControlKind::ListBox;
+        for (const QString& item : list->property("menuItems").toStringList()) {
+            view.MenuItems.push_back(item.toStdString());
+        }
         view.Count = list->model()->rowCount();
         QModelIndexList selected = list->selectionModel()->selectedIndexes();
         if (!selected.isEmpty()) {
@@ -261,6 +272,39 @@ void QtDesk::Click(int controlId) {
 
 void QtDesk::Close() {
     QTest::keyClick(TopWindow(), Qt::Key_Escape);
+}
+
+// As a person opens it: a click of the right button inside the list.
+void QtDesk::Menu(int controlId, const std::string& item) {
+    auto* view = static_cast<QAbstractItemView*>(Widget(controlId));
+    view->setFocus(Qt::MouseFocusReason);
+    menuItem_ = item;
+    const QPoint at = view->viewport()->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(view->viewport(), &event);
+    menuItem_.reset();
+}
+
+void QtDesk::PickMenuItem(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+        if (menuItem_ && action->text().toStdString() == *menuItem_) {
+            menuItem_.reset();
+            menu.setActiveAction(action);
+            QTest::keyClick(&menu, Qt::Key_Return);
+            return;
+        }
+    }
+    // A menu the script did not ask for, or no longer: the person closes it.
+    QTest::keyClick(&menu, Qt::Key_Escape);
+}
+
+void QtDesk::SetClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string QtDesk::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void QtDesk::Wheel(int controlId, int notches) {

@@ -6,6 +6,7 @@
 #include "tools/replay/desk.h"
 #include "tools/replay/executor.h"
 
+class QMenu;
 class QWidget;
 
 namespace quillon::replay {
@@ -28,15 +29,21 @@ class QtDesk final : public QObject, public Desk {
     void Select(int controlId, int item) override;
     void Click(int controlId) override;
     void Close() override;
+    void Menu(int controlId, const std::string& item) override;
+    void SetClipboard(const std::string& text) override;
+    std::string ClipboardText() override;
     void Wheel(int controlId, int notches) override;
 
   private:
     void Tick();
+    void PickMenuItem(QMenu& menu);
     QWidget* TopWindow() const;
     QWidget* Widget(int controlId) const;
 
     Executor& executor_;
     bool running_ = false;
+    // The item to pick once the context menu the desk opened shows.
+    std::optional<std::string> menuItem_;
 };
 
 }  // namespace quillon::replay

@@ -27,6 +27,8 @@ const std::map<std::string, std::string>& Shapes() {
         {"click", "N"},
         {"wheel", "NN"},
         {"close", ""},
+        {"menu", "NT"},
+        {"clipboard", "T"},
         {"answer", "W"},
         {"choose", "P"},
         {"expect dialog", "W"},
@@ -52,6 +54,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"expect no-settings", ""},
         {"expect viewed", "T"},
         {"expect exit", "N"},
+        {"expect clipboard", "T"},
     };
     return shapes;
 }
@@ -189,11 +192,14 @@ std::vector<Token> SplitLine(const std::string& line, int lineNumber) {
                     char e = line[i++];
                     if (e == 'n') {
                         token.Text += '\n';
+                    } else if (e == 't') {
+                        token.Text += '\t';
                     } else if (e == '"' || e == '\\') {
                         token.Text += e;
                     } else {
-                        throw ScriptError(lineNumber, std::string("unknown escape \\") + e +
-                                                          " in a text (use \\\", \\\\ or \\n)");
+                        throw ScriptError(lineNumber,
+                                          std::string("unknown escape \\") + e +
+                                              " in a text (use \\\", \\\\, \\n or \\t)");
                     }
                 } else {
                     token.Text += d;

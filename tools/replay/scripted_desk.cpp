@@ -12,7 +12,8 @@ ScriptedDesk::ScriptedDesk(Executor& executor)
 
 int ScriptedDesk::Start(ui::Clock& clock) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
-    ui::PlatformServices platform{dialogs_, messages_, files_, viewer_, clock, images_, pictures_};
+    ui::PlatformServices platform{dialogs_, messages_, files_,    viewer_,
+                                  clock,    images_,   pictures_, clipboard_};
     return app::RunQuillon(platform, templates);
 }
 
@@ -37,6 +38,9 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     view.Checked = control->Checked;
     view.Selected = control->Selected;
     view.Count = control->Items.Count();
+    for (const ui::MenuItem& item : control->Menu) {
+        view.MenuItems.push_back(item.Text);
+    }
     if (control->Figure) {
         view.ShowDrawing(*control->Figure);
     }
@@ -98,6 +102,18 @@ void ScriptedDesk::Click(int controlId) {
 
 void ScriptedDesk::Close() {
     Top().UserClose();
+}
+
+void ScriptedDesk::Menu(int controlId, const std::string& item) {
+    Top().UserPickMenuItem(controlId, item);
+}
+
+void ScriptedDesk::SetClipboard(const std::string& text) {
+    clipboard_.SetText(text);
+}
+
+std::string ScriptedDesk::ClipboardText() {
+    return clipboard_.Text();
 }
 
 // A control turns with the wheel only while it has the focus, and the pointer passing over it

@@ -22,6 +22,9 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
     void Select(int controlId, int item) override;
     void Click(int controlId) override;
     void Close() override;
+    void Menu(int controlId, const std::string& item) override;
+    void SetClipboard(const std::string& text) override;
+    std::string ClipboardText() override;
     void Wheel(int controlId, int notches) override;
 
     void Act(ui::Dialog& topmost) override;
@@ -40,6 +43,7 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
     ui::scripted::ScriptedTextViewer viewer_;
     ui::scripted::ScriptedImageLoader images_;
     ui::scripted::ScriptedPictureRenderer pictures_;
+    ui::scripted::ScriptedClipboard clipboard_;
 };
 
 }  // namespace quillon::replay

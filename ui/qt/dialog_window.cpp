@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -204,6 +205,27 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
                 dialog_.UserSelectItem(id, row + 1);
                 AfterAction();
             };
+            if (!control.Menu.empty()) {
+                QStringList items;
+                for (const MenuItem& item : control.Menu) {
+                    items.append(ToQt(item.Text));
+                }
+                // For tools that drive the window: what the menu will offer.
+                view->setProperty("menuItems", items);
+                view->setContextMenuPolicy(Qt::CustomContextMenu);
+                // A list reports the point in its viewport.
+                connect(view, &QWidget::customContextMenuRequested, this,
+                        [this, id, view](const QPoint& at) {
+                            ShowMenu(id, view->viewport()->mapToGlobal(at));
+                        });
+                view->OnMenuKey = [this, id](MenuKey key) {
+                    const bool taken = dialog_.UserPressMenuKey(id, key);
+                    if (taken) {
+                        AfterAction();
+                    }
+                    return taken;
+                };
+            }
             return view;
         }
         case ControlKind::Drawing: {
@@ -221,6 +243,25 @@ QWidget* DialogWindow::MakeWidget(ControlState& control) {
         }
     }
     return new QWidget(this);
+}
+
+void DialogWindow::ShowMenu(int controlId, const QPoint& at) {
+    const ControlState* control = dialog_.Control(controlId);
+    if (control == nullptr || control->Menu.empty()) {
+        return;
+    }
+    QMenu menu(this);
+    for (const MenuItem& item : control->Menu) {
+        menu.addAction(ToQt(item.Text));
+    }
+    const QAction* picked = menu.exec(at);
+    const auto index = static_cast<std::size_t>(menu.actions().indexOf(picked));
+    if (picked != nullptr && index < control->Menu.size()) {
+        // By its text, as a person names the item; the callback may change the menu.
+        const std::string text = control->Menu[index].Text;
+        dialog_.UserPickMenuItem(controlId, text);
+        AfterAction();
+    }
 }
 
 QWidget* DialogWindow::ControlWidget(int controlId) const {

@@ -43,6 +43,8 @@ class DialogWindow final : public QDialog {
     // At its template place, moved or widened by how much a resizable window has grown.
     void Place(QWidget* widget, const ControlTemplate& layout, QSize grown) const;
     void AlignLabels();
+    // The control's context menu at a point of the screen; a picked item raises its callback.
+    void ShowMenu(int controlId, const QPoint& at);
     void RefreshControl(const Entry& entry);
     // Runs after every action of the person: ends the run when the record says so, and shows
     // what the callback changed.

@@ -42,6 +42,13 @@ class QtTextViewer final : public TextViewer {
     void View(const std::filesystem::path& file) override;
 };
 
+// The desktop's clipboard, as plain text.
+class QtClipboard final : public Clipboard {
+  public:
+    std::string Text() override;
+    void SetText(std::string_view text) override;
+};
+
 // PNG or SVG, painted as a drawing control of the picture's size shows it when it opens.
 class QtPictureRenderer final : public PictureRenderer {
   public:

@@ -2,7 +2,10 @@
 
 #include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <functional>
+
+#include "ui/dialog.h"
 
 namespace quillon::ui::qt {
 
@@ -14,6 +17,8 @@ class RecordListView final : public QListView {
     explicit RecordListView(QWidget* parent) : QListView(parent) { setUniformItemSizes(true); }
 
     std::function<void(int row)> OnKeyboardChoice;
+    // The paste and copy keys, for the list's own menu items; true when an item took the key.
+    std::function<bool(MenuKey key)> OnMenuKey;
 
   protected:
     // A changed text leaves every row where it was, so only the changed rows in view are
@@ -23,7 +28,32 @@ class RecordListView final : public QListView {
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
 
+    // Only the left button picks an item: the right one opens the list's menu, and a row it
+    // marked would look selected while the record holds another.
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mousePressEvent(event);
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mouseReleaseEvent(event);
+        }
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            QListView::mouseDoubleClickEvent(event);
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
+        const MenuKey key = event->matches(QKeySequence::Paste)  ? MenuKey::Paste
+                            : event->matches(QKeySequence::Copy) ? MenuKey::Copy
+                                                                 : MenuKey::None;
+        if (key != MenuKey::None && OnMenuKey && OnMenuKey(key)) {
+            event->accept();
+            return;
+        }
         const QModelIndex before = currentIndex();
         QListView::keyPressEvent(event);
         const QModelIndex after = currentIndex();

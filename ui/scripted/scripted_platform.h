@@ -52,6 +52,16 @@ class ScriptedTextViewer final : public TextViewer {
     ScriptedUser& user_;
 };
 
+// The clipboard of a headless run: the text the program or the script put there last.
+class ScriptedClipboard final : public Clipboard {
+  public:
+    std::string Text() override { return text_; }
+    void SetText(std::string_view text) override { text_ = text; }
+
+  private:
+    std::string text_;
+};
+
 // Accepts an image file that can be read and carries the signature of its kind, which is as
 // much as a headless run can tell of a picture.
 class ScriptedImageLoader final : public ImageLoader {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "ui/platform_services.h"
+#include "ui/scripted/scripted_platform.h"
 
 namespace quillon::app {
 
 // A platform without a screen for the file commands: the chooser answers from a queue and keeps
 // what it was asked, every message box is kept and answered OK, the clock stands still, and a
-// picture is only the name of its format.
+// picture is only the name of its format; the clipboard is a text.
 class HeadlessPlatform final : public ui::DialogBackend,
                                public ui::MessageBoxService,
                                public ui::FileChooser,
@@ -29,7 +30,8 @@ class HeadlessPlatform final : public ui::DialogBackend,
     std::vector<ui::FileChooserRequest> Requests;
     std::deque<std::optional<std::string>> Answers;
     std::vector<Message> Messages;
-    ui::PlatformServices Services{*this, *this, *this, *this, *this, *this, *this};
+    ui::scripted::ScriptedClipboard Clipboard;
+    ui::PlatformServices Services{*this, *this, *this, *this, *this, *this, *this, Clipboard};
 
     std::optional<std::string> Choose(const ui::FileChooserRequest& request) override {
         Requests.push_back(request);

@@ -462,6 +462,37 @@ TEST(TextToRealTest, ReadsTheWholeTextAsOneNumber) {
     }
 }
 
+// A short plain decimal takes a quicker way than a text with blanks around it; both must give
+// the same float, to the sign of a zero.
+TEST(TextToRealTest, ReadsAPlainDecimalAsWithBlanksAroundIt) {
+    const char* texts[] = {"2.5",
+                           "-3",
+                           "5.",
+                           ".5",
+                           "-.5",
+                           "-0",
+                           "0.",
+                           "1.00000005960464477550",
+                           "0.1",
+                           "16777217",
+                           "-123456.789",
+                           "999999999999999999999999999999",
+                           "9999999999999999999999999999999",
+                           "0.000000000000000000000000001",
+                           "340282356779733661637539395458142568448",
+                           "340282366920938463463374607431768211456"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<float> plain = TextToReal(text);
+        const std::optional<float> spaced = TextToReal(std::string(" ") + text + " ");
+        ASSERT_EQ(plain.has_value(), spaced.has_value());
+        if (plain) {
+            EXPECT_EQ(*plain, *spaced);
+            EXPECT_EQ(std::signbit(*plain), std::signbit(*spaced));
+        }
+    }
+}
+
 // Only a number followed by an exponent letter and at most its sign can still become a number
 // by typing on.
 TEST(TextToRealTest, KnowsANumberWhoseExponentIsStillTyped) {

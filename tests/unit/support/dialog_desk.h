@@ -48,6 +48,7 @@ class DialogDesk {
     model::ProblemStore store_;
     std::string language_ = "English";
     ui::InterfaceImages images_;
+    ui::scripted::ScriptedClipboard clipboard_;
 
     // Opens the dialog with `open`; the person does the steps, then presses DONE. Throws when the
     // dialog was never shown, as the checks among the steps would then pass unseen (a test fails
@@ -55,7 +56,7 @@ class DialogDesk {
     void Run(void (*open)(const DialogContext&), std::function<void(ui::Dialog&)> steps) {
         person_.Steps = std::move(steps);
         person_.DialogsShown = 0;
-        open(DialogContext{store_, language_, toolkit_, messages_, images_});
+        open(DialogContext{store_, language_, toolkit_, messages_, images_, clipboard_});
         if (person_.DialogsShown < 1) {
             throw std::logic_error("the dialog was never shown, so no step ran");
         }

@@ -2,6 +2,7 @@
 
 #include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -129,6 +130,71 @@ TEST(DialogWindow, EnterPressesTheFocusedButtonOnly) {
         QTest::keyClick(QApplication::focusWidget(), enter);
         EXPECT_EQ(dialog.ExitCode, 10);
     }
+}
+
+// The paste and copy keys pick a list's menu items while the list has the focus; with the focus
+// in a field they edit the field as ever, and a list without a menu takes no such key.
+TEST(DialogWindow, PasteAndCopyKeysPickTheListsMenuItemsOnlyWithTheFocus) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"KEYS\" 160 80\n"
+        "LISTBOX 30 \"\" 4 4 60 40 VSCROLL\n"
+        "LISTBOX 31 \"\" 70 4 40 40 VSCROLL\n"
+        "EDIT 20 \"\" 114 4 40 12\n");
+    Dialog dialog;
+    dialog.Build(layout);
+    std::string picked;
+    auto record = [&picked](const char* name) {
+        return [&picked, name](Dialog&, int id, CallbackKind kind) {
+            picked += std::string(name) + " " + std::to_string(id) +
+                      (kind == CallbackKind::Clicked ? ";" : "?;");
+        };
+    };
+    dialog.Control(30)->Menu = {MenuItem{"Paste Table", MenuKey::Paste, record("paste")},
+                                MenuItem{"Copy Table", MenuKey::Copy, record("copy")}};
+    DialogWindow window(dialog, nullptr);
+    ShowActive(window);
+    QGuiApplication::clipboard()->setText("typed");
+    for (const int id : {30, 31, 20}) {
+        window.ControlWidget(id)->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+    }
+    EXPECT_EQ(picked, "paste 30;copy 30;");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window.ControlWidget(20))->text(), "typed");
+    EXPECT_EQ(dialog.Control(20)->Text, "typed");
+}
+
+// The right button opens a list's menu and picks no item: the row the record holds stays the one
+// shown selected, and no callback comes.
+TEST(DialogWindow, TheRightButtonLeavesAListsSelectionAlone) {
+    const DialogTemplate layout = ParseDialogTemplate(
+        "DIALOG 9 \"LIST\" 100 100\n"
+        "LISTBOX 10 \"\" 4 4 90 90 VSCROLL\n");
+    Dialog dialog;
+    dialog.Build(layout);
+    ControlState* list = dialog.Control(10);
+    for (const char* item : {"1", "2", "3"}) {
+        list->Items.Add(item);
+    }
+    list->Selected = 1;
+    int callbacks = 0;
+    list->Callbacks.emplace_back(CallbackKind::SelectionChange,
+                                 [&callbacks](Dialog&, int, CallbackKind) { ++callbacks; });
+    DialogWindow window(dialog, nullptr);
+    ShowActive(window);
+    auto* view = qobject_cast<QListView*>(window.ControlWidget(10));
+    const QPoint third = view->visualRect(view->model()->index(2, 0)).center();
+    // While the button is held the menu shows, over the rows as they are.
+    QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    ASSERT_EQ(view->selectionModel()->selectedIndexes().size(), 1);
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().constFirst().row(), 0);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    QTest::mouseDClick(view->viewport(), Qt::RightButton, Qt::NoModifier, third);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(list->Selected, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(list->Selected, 3);
 }
 
 // Turns the wheel over the control by notches, as the window system delivers a turn.
