@@ -7,7 +7,10 @@
 #include "app/language.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
+#include "preview/gap_places.h"
 #include "preview/preview.h"
+#include "stability/verdict.h"
+#include "stability/verdict_text.h"
 
 namespace quillon::app {
 
@@ -44,7 +47,9 @@ class PreviewWindow {
           toolkit_(context.Toolkit),
           preview_(preview::BuildPreview(context.Store, context.PassedOverLines)),
           // Moved, not copied: the one drawing the window, its control and Save Picture share.
-          picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))) {}
+          picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))),
+          verdict_(stability::CheckStability(context.Store)),
+          verdictGaps_(stability::VerdictGaps(verdict_)) {}
 
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);
@@ -53,13 +58,17 @@ class PreviewWindow {
             SavePreviewPicture(context_, *picture_, dialog_.Control(Picture)->Turn);
         });
         toolkit_.SetDrawing(dialog_, Picture, picture_);
-        const int gaps = static_cast<int>(preview_.Gaps.size());
+        const int gaps = static_cast<int>(preview_.Gaps.size() + verdictGaps_.size());
         toolkit_.SetText(
             dialog_, GapHeading,
             gaps == 0 ? std::string("Gaps: none") : "Gaps: " + model::IntegerText(gaps), ui::TITLE);
         toolkit_.SetItemSource(dialog_, GapList, gaps, [this](int gap) {
-            return preview_.Gaps[static_cast<std::size_t>(gap - 1)].Text;
+            const auto at = static_cast<std::size_t>(gap - 1);
+            return at < preview_.Gaps.size() ? preview_.Gaps[at].Text
+                                             : verdictGaps_[at - preview_.Gaps.size()].Text;
         });
+        toolkit_.SetText(dialog_, StabilityLine, stability::StableLine(verdict_, preview_.Gaps),
+                         ui::TITLE);
         toolkit_.SetCallback(dialog_, GapList,
                              [this](ui::Dialog&, int, ui::CallbackKind) { ShowChosenGap(); });
         toolkit_.RunModal(dialog_);
@@ -68,12 +77,23 @@ class PreviewWindow {
 
   private:
     // The gap chosen in the list is ringed in the middle of the drawing; one without a place
-    // there leaves the view as it is and takes the ring away.
+    // there leaves the view as it is and takes the ring away. The nodes that can move in a
+    // mechanism are shown by the first of them.
     void ShowChosenGap() {
         const int gap = toolkit_.GetInteger(dialog_, GapList);
-        if (gap >= 1 && gap <= static_cast<int>(preview_.GapPlaces.size())) {
+        if (gap < 1) {
+            return;
+        }
+        const auto at = static_cast<std::size_t>(gap - 1);
+        if (at < preview_.GapPlaces.size()) {
+            toolkit_.SetDrawingMark(dialog_, Picture, preview_.GapPlaces[at]);
+        } else if (at - preview_.GapPlaces.size() < verdictGaps_.size()) {
+            const stability::VerdictGap& chosen = verdictGaps_[at - preview_.GapPlaces.size()];
             toolkit_.SetDrawingMark(dialog_, Picture,
-                                    preview_.GapPlaces[static_cast<std::size_t>(gap - 1)]);
+                                    chosen.Kind == stability::VerdictGapKind::MovingNodes
+                                        ? std::optional(preview::NodePlace(
+                                              context_.Store, verdict_.MovingNodes.front()))
+                                        : std::nullopt);
         }
     }
 
@@ -82,6 +102,9 @@ class PreviewWindow {
     // Its picture is moved out into picture_; the gaps stay.
     preview::Preview preview_;
     const std::shared_ptr<const ui::Drawing> picture_;
+    const stability::Verdict verdict_;
+    // Listed after the preview's gaps.
+    const std::vector<stability::VerdictGap> verdictGaps_;
     ui::Dialog dialog_;
 };
 

@@ -12,6 +12,7 @@ inline constexpr int Picture = 1141;
 inline constexpr int GapHeading = 1142;
 inline constexpr int GapList = 1143;
 inline constexpr int SavePicture = 1144;
+inline constexpr int StabilityLine = 1145;
 }  // namespace preview_window
 
 // Asks for a file and writes the picture there, the whole drawing seen from the orientation: SVG
@@ -20,8 +21,9 @@ inline constexpr int SavePicture = 1144;
 void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
                         const ui::Orientation& orientation);
 
-// The committed problem drawn, with its gaps listed beside the drawing; the picture may be saved
-// as PNG or SVG. Changes nothing in the store.
+// The committed problem drawn, with its gaps listed beside the drawing, the stability verdict's
+// among them, and how the structure stands when it stands; the picture may be saved as PNG or
+// SVG. Changes nothing in the store.
 void OpenPreviewWindow(ApplicationContext& context);
 
 }  // namespace quillon::app

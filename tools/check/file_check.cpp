@@ -77,9 +77,9 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     for (const preview::Gap& gap : gaps) {
         Report(out, name, 0, gap.Text);  // a gap is in the tables, on no line
     }
-    const std::vector<std::string> unstable = stability::VerdictGaps(verdict);
-    for (const std::string& gap : unstable) {
-        Report(out, name, 0, gap);
+    const std::vector<stability::VerdictGap> unstable = stability::VerdictGaps(verdict);
+    for (const stability::VerdictGap& gap : unstable) {
+        Report(out, name, 0, gap.Text);
     }
     const std::size_t gapCount = gaps.size() + unstable.size();
     if (gapCount == 0 && loaded->PassedOver.empty()) {
