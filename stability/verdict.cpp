@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "stability/equilibrium_matrix.h"
@@ -64,31 +66,46 @@ double RankTolerance(const Framework& framework) {
     return std::max(1e-6, 8 * floatRounding * farthest / shortest);
 }
 
-Verdict Judge(const Framework& framework) {
-    Verdict verdict;
+namespace {
+
+// The verdict, and what it was reached with, which shows its mechanisms.
+struct Decided {
+    Verdict Result;
+    FreeDirections Free;
+    std::unique_ptr<SparseRank> Rank;
+    std::optional<Stiffening> Stiffened;
+};
+
+Decided Decide(const Framework& framework) {
+    Decided decided;
+    Verdict& verdict = decided.Result;
     verdict.ZeroLengthElements = framework.ZeroLengthElements;
     if (framework.Joints.empty() || framework.Bars.empty()) {
-        return verdict;
+        return decided;
     }
     verdict.Judged = true;
-    const FreeDirections free = NumberFreeDirections(framework);
+    decided.Free = NumberFreeDirections(framework);
+    const FreeDirections& free = decided.Free;
     const auto members = static_cast<std::int64_t>(framework.Bars.size() + free.SpringsAt.size());
     if (free.Count == 0) {
         verdict.SelfStress = members;
-        return verdict;
+        return decided;
     }
     const double tolerance = RankTolerance(framework);
-    const SparseRank rank(CompatibilityMatrix(framework, free), tolerance);
+    decided.Rank = std::make_unique<SparseRank>(CompatibilityMatrix(framework, free), tolerance);
+    const SparseRank& rank = *decided.Rank;
     verdict.Mechanisms = free.Count - rank.Rank();
     verdict.SelfStress = members - rank.Rank();
     if (verdict.Mechanisms == 0) {
-        return verdict;
+        return decided;
     }
-    std::optional<Stiffening> stiffening = StiffenMechanisms(framework, free, rank, tolerance);
-    const std::vector<std::vector<double>> motions =
-        stiffening ? std::move(stiffening->Left) : RandomMechanisms(rank);
-    if (stiffening) {
-        verdict.Stiffened = stiffening->Stiffened;
+    decided.Stiffened = StiffenMechanisms(framework, free, rank, tolerance);
+    const std::vector<std::vector<double>> drawn =
+        decided.Stiffened ? std::vector<std::vector<double>>{} : RandomMechanisms(rank);
+    const std::vector<std::vector<double>>& motions =
+        decided.Stiffened ? decided.Stiffened->Left : drawn;
+    if (decided.Stiffened) {
+        verdict.Stiffened = decided.Stiffened->Stiffened;
     }
     std::vector<char> moving(framework.Joints.size(), 0);
     for (const std::vector<double>& motion : motions) {
@@ -99,11 +116,31 @@ Verdict Judge(const Framework& framework) {
             verdict.MovingNodes.push_back(framework.Joints[j].Node);
         }
     }
-    return verdict;
+    return decided;
+}
+
+}  // namespace
+
+Verdict Judge(const Framework& framework) {
+    return Decide(framework).Result;
+}
+
+Judgement JudgeKeepingModes(Framework framework) {
+    Decided decided = Decide(framework);
+    Judgement judgement{.Result = std::move(decided.Result), .Modes = std::nullopt};
+    if (judgement.Result.Reported() > 0) {
+        judgement.Modes.emplace(std::move(framework), std::move(decided.Free),
+                                std::move(decided.Rank), std::move(decided.Stiffened));
+    }
+    return judgement;
 }
 
 Verdict CheckStability(const model::ProblemStore& store) {
     return Judge(CommittedFramework(store));
+}
+
+Judgement CheckStabilityKeepingModes(const model::ProblemStore& store) {
+    return JudgeKeepingModes(CommittedFramework(store));
 }
 
 }  // namespace quillon::stability

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/problem_store.h"
 #include "stability/framework.h"
+#include "stability/mechanism_modes.h"
 
 namespace quillon::stability {
 
@@ -35,5 +37,15 @@ Verdict Judge(const Framework& framework);
 
 // The verdict on the committed tables; changes nothing.
 Verdict CheckStability(const model::ProblemStore& store);
+
+// A verdict with the mechanisms it reports, to be shown one by one: none when it reports none.
+struct Judgement {
+    Verdict Result;
+    std::optional<MechanismModes> Modes;
+};
+
+// Judge, keeping the framework and the factorization for the mechanisms' modes.
+Judgement JudgeKeepingModes(Framework framework);
+Judgement CheckStabilityKeepingModes(const model::ProblemStore& store);
 
 }  // namespace quillon::stability
