@@ -9,6 +9,7 @@
 #include "model/number_text.h"
 #include "preview/gap_places.h"
 #include "preview/preview.h"
+#include "stability/mechanism_drawing.h"
 #include "stability/verdict.h"
 #include "stability/verdict_text.h"
 
@@ -48,8 +49,8 @@ class PreviewWindow {
           preview_(preview::BuildPreview(context.Store, context.PassedOverLines)),
           // Moved, not copied: the one drawing the window, its control and Save Picture share.
           picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))),
-          verdict_(stability::CheckStability(context.Store)),
-          verdictGaps_(stability::VerdictGaps(verdict_)) {}
+          judgement_(stability::CheckStabilityKeepingModes(context.Store)),
+          verdictGaps_(stability::VerdictGaps(judgement_.Result)) {}
 
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);
@@ -67,8 +68,8 @@ class PreviewWindow {
             return at < preview_.Gaps.size() ? preview_.Gaps[at].Text
                                              : verdictGaps_[at - preview_.Gaps.size()].Text;
         });
-        toolkit_.SetText(dialog_, StabilityLine, stability::StableLine(verdict_, preview_.Gaps),
-                         ui::TITLE);
+        toolkit_.SetText(dialog_, StabilityLine,
+                         stability::StableLine(judgement_.Result, preview_.Gaps), ui::TITLE);
         toolkit_.SetCallback(dialog_, GapList,
                              [this](ui::Dialog&, int, ui::CallbackKind) { ShowChosenGap(); });
         toolkit_.RunModal(dialog_);
@@ -85,16 +86,43 @@ class PreviewWindow {
             return;
         }
         const auto at = static_cast<std::size_t>(gap - 1);
-        if (at < preview_.GapPlaces.size()) {
-            toolkit_.SetDrawingMark(dialog_, Picture, preview_.GapPlaces[at]);
-        } else if (at - preview_.GapPlaces.size() < verdictGaps_.size()) {
-            const stability::VerdictGap& chosen = verdictGaps_[at - preview_.GapPlaces.size()];
-            toolkit_.SetDrawingMark(dialog_, Picture,
-                                    chosen.Kind == stability::VerdictGapKind::MovingNodes
-                                        ? std::optional(preview::NodePlace(
-                                              context_.Store, verdict_.MovingNodes.front()))
-                                        : std::nullopt);
+        const stability::VerdictGap* own = at < preview_.GapPlaces.size()
+                                               ? nullptr
+                                               : &verdictGaps_[at - preview_.GapPlaces.size()];
+        if (own != nullptr && own->Kind == stability::VerdictGapKind::Mechanisms) {
+            toolkit_.SetDrawingMark(dialog_, Picture, std::nullopt);
+            ShowNextMechanism();
+            return;
         }
+        // A mechanism drawn goes when another gap is chosen.
+        toolkit_.SetDrawingOverlay(dialog_, Picture, nullptr);
+        toolkit_.SetText(dialog_, StabilityLine, "", ui::TITLE);
+        if (own == nullptr) {
+            toolkit_.SetDrawingMark(dialog_, Picture, preview_.GapPlaces[at]);
+        } else {
+            const std::vector<int>& moving = judgement_.Result.MovingNodes;
+            toolkit_.SetDrawingMark(
+                dialog_, Picture,
+                own->Kind == stability::VerdictGapKind::MovingNodes
+                    ? std::optional(preview::NodePlace(context_.Store, moving.front()))
+                    : std::nullopt);
+        }
+    }
+
+    // Each choice of the mechanism line draws the next mechanism over the structure, after the
+    // last the first again, and says which it is.
+    void ShowNextMechanism() {
+        const stability::MechanismModes& modes = *judgement_.Modes;
+        const std::int64_t shown = shownMechanism_ % modes.Count();
+        ++shownMechanism_;
+        ui::Drawing motion = stability::MechanismDrawing(modes.Of(), modes.Mode(shown));
+        motion.ThreeDimensional = picture_->ThreeDimensional;
+        toolkit_.SetDrawingOverlay(dialog_, Picture,
+                                   std::make_shared<const ui::Drawing>(std::move(motion)));
+        toolkit_.SetText(dialog_, StabilityLine,
+                         "Mechanism " + std::to_string(shown + 1) + " of " +
+                             std::to_string(modes.Count()) + " drawn",
+                         ui::TITLE);
     }
 
     ApplicationContext& context_;
@@ -102,9 +130,11 @@ class PreviewWindow {
     // Its picture is moved out into picture_; the gaps stay.
     preview::Preview preview_;
     const std::shared_ptr<const ui::Drawing> picture_;
-    const stability::Verdict verdict_;
+    const stability::Judgement judgement_;
     // Listed after the preview's gaps.
     const std::vector<stability::VerdictGap> verdictGaps_;
+    // How many times the mechanism line was chosen.
+    std::int64_t shownMechanism_ = 0;
     ui::Dialog dialog_;
 };
 

@@ -22,6 +22,8 @@ inline constexpr std::array<ui::Colour, 8> GroupPalette{{
 inline constexpr ui::Colour StructureInk{0, 0, 0};
 inline constexpr ui::Colour GapInk{214, 39, 40};
 inline constexpr ui::Colour NoGroupInk{127, 127, 127};
+// A mechanism drawn over the structure: apart from the gaps' red and from every group colour.
+inline constexpr ui::Colour MechanismInk{170, 0, 170};
 
 // The colour of the group with this ordinal (from 1); colours repeat past the palette.
 inline ui::Colour GroupColour(int ordinal) {

@@ -71,6 +71,9 @@ struct ControlState {
     // What a drawing control shows. It is replaced whole, never changed in place, so a view
     // knows a new drawing by its address.
     std::shared_ptr<const Drawing> Figure;
+    // A small drawing painted over the figure in the same view, so something can be shown on a
+    // large figure without copying it; replaced whole like the figure, null for none.
+    std::shared_ptr<const Drawing> Overlay;
     // Where the person turned a three-dimensional drawing to; a new drawing starts isometric.
     Orientation Turn;
     // A place of the drawing shown to the person: brought to the middle of the control and ringed.

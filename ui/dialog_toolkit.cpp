@@ -159,6 +159,15 @@ void DialogToolkit::SetDrawing(Dialog& dialog, int control,
         state->Figure = std::move(drawing);
         state->Turn = Orientation{};
         state->Marked.reset();
+        state->Overlay.reset();
+    }
+}
+
+void DialogToolkit::SetDrawingOverlay(Dialog& dialog, int control,
+                                      std::shared_ptr<const Drawing> overlay) const {
+    ControlState* state = dialog.Control(control);
+    if (state != nullptr && state->Template->Kind == ControlKind::Drawing) {
+        state->Overlay = std::move(overlay);
     }
 }
 

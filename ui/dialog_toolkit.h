@@ -44,6 +44,10 @@ class DialogToolkit {
     // The picture of a drawing control, held, not copied: a large drawing is shared with the
     // window that shows it. Like every setter it raises no callback.
     void SetDrawing(Dialog& dialog, int control, std::shared_ptr<const Drawing> drawing) const;
+    // A small drawing painted over the control's drawing in its view; null takes it away. A new
+    // drawing has none.
+    void SetDrawingOverlay(Dialog& dialog, int control,
+                           std::shared_ptr<const Drawing> overlay) const;
     // A place of the drawing brought to the middle of the control and ringed; none takes the ring
     // away and leaves the view as it is. A new drawing rings nothing.
     void SetDrawingMark(Dialog& dialog, int control, std::optional<Point> place) const;

@@ -20,7 +20,8 @@ struct ControlView {
     std::string Text;  // an edit's text, a caption, or the selected item of a list
     int Selected = 0;
     int Count = 0;
-    // What a drawing control shows: its segments and the texts of its labels, in order.
+    // What a drawing control shows: its segments and the texts of its labels, in order, its
+    // overlay's after its drawing's.
     int Segments = 0;
     std::vector<std::string> Labels;
     // The place of its drawing a drawing control rings in its middle, as "X Y Z" in shortest
@@ -40,9 +41,9 @@ struct ControlView {
         return text;
     }
 
-    // Takes what a drawing control shows from the drawing it was given.
+    // Adds what a drawing control shows of a drawing it was given.
     void ShowDrawing(const ui::Drawing& drawing) {
-        Segments = static_cast<int>(drawing.Segments.size());
+        Segments += static_cast<int>(drawing.Segments.size());
         for (const ui::Label& label : drawing.Labels) {
             Labels.push_back(label.Text);
         }

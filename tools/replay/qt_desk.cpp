@@ -170,6 +170,9 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
         if (const ui::Drawing* shown = drawing->Shown()) {
             view.ShowDrawing(*shown);
         }
+        if (const ui::Drawing* overlay = drawing->Overlay()) {
+            view.ShowDrawing(*overlay);
+        }
         if (const ui::Point* marked = drawing->Marked()) {
             const QPointF off = drawing->PixelOf(*marked) - QRectF(drawing->rect()).center();
             view.Ringed = ControlView::PlaceText(*marked) +

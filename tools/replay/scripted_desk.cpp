@@ -44,6 +44,9 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     if (control->Figure) {
         view.ShowDrawing(*control->Figure);
     }
+    if (control->Overlay) {
+        view.ShowDrawing(*control->Overlay);
+    }
     // The record has no screen: what it marks is in the middle by definition.
     if (control->Marked) {
         view.Ringed = ControlView::PlaceText(*control->Marked);

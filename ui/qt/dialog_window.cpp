@@ -383,6 +383,7 @@ void DialogWindow::RefreshControl(const Entry& entry) {
         case ControlKind::Drawing:
             static_cast<DrawingWidget*>(widget)->Show(state.Figure, state.Turn);
             static_cast<DrawingWidget*>(widget)->Mark(state.Marked);
+            static_cast<DrawingWidget*>(widget)->ShowOverlay(state.Overlay);
             break;
     }
 }

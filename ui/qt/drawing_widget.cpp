@@ -71,6 +71,17 @@ void DrawingWidget::Mark(const std::shared_ptr<const Point>& place) {
     update();
 }
 
+void DrawingWidget::ShowOverlay(const std::shared_ptr<const Drawing>& overlay) {
+    if (overlay.get() == Overlay()) {
+        return;
+    }
+    overlay_.reset();
+    if (overlay) {
+        overlay_.emplace(overlay);
+    }
+    update();
+}
+
 QPointF DrawingWidget::PixelOf(const Point& at) const {
     if (!painter_) {
         return {};
@@ -123,7 +134,19 @@ void DrawingWidget::paintEvent(QPaintEvent*) {
             painter_->PaintQuick(painter, view_, orientation_, size());
         }
     }
-    // On top of either picture, so the chosen gap shows while the view moves too.
+    // On top of either picture, so they show while the view moves too: the overlay's segments
+    // (it is small, so painted afresh each time), then the chosen gap.
+    if (painter_ && overlay_) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        overlay_->ForEachPen(
+            view_, orientation_, size(), 1, nullptr,
+            [&painter](const QPen& pen, const QVector<QLineF>& lines, const QVector<QRectF>&) {
+                painter.setPen(pen);
+                painter.drawLines(lines);
+            });
+        painter.restore();
+    }
     if (painter_ && marked_) {
         PaintPlaceMark(painter, PixelOf(*marked_));
     }

@@ -34,6 +34,11 @@ class DrawingWidget final : public QWidget {
     void Mark(const std::shared_ptr<const Point>& place);
     // The place ringed; null when none.
     const Point* Marked() const { return marked_.get(); }
+    // Paints the overlay over the drawing in the same view, without touching the kept picture;
+    // null takes it away.
+    void ShowOverlay(const std::shared_ptr<const Drawing>& overlay);
+    // The overlay shown; null when none.
+    const Drawing* Overlay() const { return overlay_ ? &overlay_->Shown() : nullptr; }
     // Where a point of the drawing shows on the widget now.
     QPointF PixelOf(const Point& at) const;
 
@@ -64,6 +69,7 @@ class DrawingWidget final : public QWidget {
     Qt::MouseButton dragging_ = Qt::NoButton;
     QPoint lastDrag_;
     std::shared_ptr<const Point> marked_;
+    std::optional<DrawingPainter> overlay_;
     // The exact picture last painted, and what it shows.
     QImage picture_;
     struct PictureOf {
