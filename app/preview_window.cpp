@@ -1,6 +1,8 @@
 #include "app/preview_window.h"
 
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,9 @@ namespace {
 using namespace preview_window;
 
 constexpr std::string_view Caption = "Preview Message";
+// Frameworks of more joints are judged on a thread of their own: a factorization of tens of
+// thousands of joints takes long enough to be felt.
+constexpr std::size_t JudgedAtOnceUpTo = 10000;
 // A saved picture is this many pixels, whatever the window's size.
 constexpr int PictureWidth = 1600;
 constexpr int PictureHeight = 1200;
@@ -48,9 +53,9 @@ class PreviewWindow {
           toolkit_(context.Toolkit),
           preview_(preview::BuildPreview(context.Store, context.PassedOverLines)),
           // Moved, not copied: the one drawing the window, its control and Save Picture share.
-          picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))),
-          judgement_(stability::CheckStabilityKeepingModes(context.Store)),
-          verdictGaps_(stability::VerdictGaps(judgement_.Result)) {}
+          picture_(std::make_shared<const ui::Drawing>(std::move(preview_.Picture))) {}
+    PreviewWindow(const PreviewWindow&) = delete;
+    PreviewWindow& operator=(const PreviewWindow&) = delete;
 
     void Open() {
         toolkit_.InitDialog(TemplateId, dialog_);
@@ -59,6 +64,17 @@ class PreviewWindow {
             SavePreviewPicture(context_, *picture_, dialog_.Control(Picture)->Turn);
         });
         toolkit_.SetDrawing(dialog_, Picture, picture_);
+        ListGaps();
+        toolkit_.SetCallback(dialog_, GapList,
+                             [this](ui::Dialog&, int, ui::CallbackKind) { ShowChosenGap(); });
+        CheckStability();
+        toolkit_.RunModal(dialog_);
+        toolkit_.ReleaseDialog(dialog_);
+    }
+
+  private:
+    // The preview's gaps, then the verdict's once it is in.
+    void ListGaps() {
         const int gaps = static_cast<int>(preview_.Gaps.size() + verdictGaps_.size());
         toolkit_.SetText(
             dialog_, GapHeading,
@@ -68,15 +84,52 @@ class PreviewWindow {
             return at < preview_.Gaps.size() ? preview_.Gaps[at].Text
                                              : verdictGaps_[at - preview_.Gaps.size()].Text;
         });
-        toolkit_.SetText(dialog_, StabilityLine,
-                         stability::StableLine(judgement_.Result, preview_.Gaps), ui::TITLE);
-        toolkit_.SetCallback(dialog_, GapList,
-                             [this](ui::Dialog&, int, ui::CallbackKind) { ShowChosenGap(); });
-        toolkit_.RunModal(dialog_);
-        toolkit_.ReleaseDialog(dialog_);
     }
 
-  private:
+    // A small framework is judged at once; a large one on a thread of its own, the window usable
+    // meanwhile. The thread is given the framework, never the store, so a window closed before
+    // the verdict is in leaves it to finish on its own and take nothing anywhere.
+    void CheckStability() {
+        stability::Framework framework = stability::CommittedFramework(context_.Store);
+        if (framework.Joints.size() <= JudgedAtOnceUpTo) {
+            TakeJudgement(stability::JudgeKeepingModes(std::move(framework)));
+            return;
+        }
+        toolkit_.SetText(dialog_, StabilityLine, "Checking stability...", ui::TITLE);
+        auto given = std::make_shared<stability::Framework>(std::move(framework));
+        toolkit_.RunInBackground(
+            [given, self = std::weak_ptr(self_)]() -> ui::DialogBackend::Handover {
+                std::shared_ptr<stability::Judgement> judgement;
+                try {
+                    judgement = std::make_shared<stability::Judgement>(
+                        stability::JudgeKeepingModes(std::move(*given)));
+                } catch (const std::bad_alloc&) {
+                    judgement.reset();
+                }
+                return [self, judgement] {
+                    const std::shared_ptr<PreviewWindow*> window = self.lock();
+                    if (window == nullptr) {
+                        return;  // closed before the verdict came
+                    }
+                    if (judgement == nullptr) {
+                        (*window)->toolkit_.SetText((*window)->dialog_, StabilityLine,
+                                                    "Stability not checked: not enough memory",
+                                                    ui::TITLE);
+                        return;
+                    }
+                    (*window)->TakeJudgement(std::move(*judgement));
+                };
+            });
+    }
+
+    void TakeJudgement(stability::Judgement judgement) {
+        judgement_ = std::move(judgement);
+        verdictGaps_ = stability::VerdictGaps(judgement_->Result);
+        ListGaps();
+        toolkit_.SetText(dialog_, StabilityLine,
+                         stability::StableLine(judgement_->Result, preview_.Gaps), ui::TITLE);
+    }
+
     // The gap chosen in the list is ringed in the middle of the drawing; one without a place
     // there leaves the view as it is and takes the ring away. The nodes that can move in a
     // mechanism are shown by the first of them.
@@ -100,7 +153,7 @@ class PreviewWindow {
         if (own == nullptr) {
             toolkit_.SetDrawingMark(dialog_, Picture, preview_.GapPlaces[at]);
         } else {
-            const std::vector<int>& moving = judgement_.Result.MovingNodes;
+            const std::vector<int>& moving = judgement_->Result.MovingNodes;
             toolkit_.SetDrawingMark(
                 dialog_, Picture,
                 own->Kind == stability::VerdictGapKind::MovingNodes
@@ -112,7 +165,7 @@ class PreviewWindow {
     // Each choice of the mechanism line draws the next mechanism over the structure, after the
     // last the first again, and says which it is.
     void ShowNextMechanism() {
-        const stability::MechanismModes& modes = *judgement_.Modes;
+        const stability::MechanismModes& modes = *judgement_->Modes;
         const std::int64_t shown = shownMechanism_ % modes.Count();
         ++shownMechanism_;
         ui::Drawing motion = stability::MechanismDrawing(modes.Of(), modes.Mode(shown));
@@ -130,9 +183,12 @@ class PreviewWindow {
     // Its picture is moved out into picture_; the gaps stay.
     preview::Preview preview_;
     const std::shared_ptr<const ui::Drawing> picture_;
-    const stability::Judgement judgement_;
+    // None until the check is done.
+    std::optional<stability::Judgement> judgement_;
     // Listed after the preview's gaps.
-    const std::vector<stability::VerdictGap> verdictGaps_;
+    std::vector<stability::VerdictGap> verdictGaps_;
+    // How work on another thread finds the window: gone with it.
+    const std::shared_ptr<PreviewWindow*> self_ = std::make_shared<PreviewWindow*>(this);
     // How many times the mechanism line was chosen.
     std::int64_t shownMechanism_ = 0;
     ui::Dialog dialog_;

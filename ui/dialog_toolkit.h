@@ -59,6 +59,10 @@ class DialogToolkit {
                         std::optional<std::size_t> length = std::nullopt) const;
 
     int RunModal(Dialog& dialog) const;
+    // DialogBackend::RunInBackground.
+    void RunInBackground(std::function<DialogBackend::Handover()> work) const {
+        backend_.RunInBackground(std::move(work));
+    }
     void ExitDialog(Dialog& dialog, int code) const;
     void ReleaseDialog(Dialog& dialog) const;
 

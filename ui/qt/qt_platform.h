@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "ui/platform_services.h"
@@ -14,10 +15,20 @@ class DialogWindow;
 // record keeps the values, so a dialog shown again looks as it was left.
 class QtDialogBackend final : public DialogBackend {
   public:
+    QtDialogBackend();
+    ~QtDialogBackend() override;
+    QtDialogBackend(const QtDialogBackend&) = delete;
+    QtDialogBackend& operator=(const QtDialogBackend&) = delete;
+
     int RunModal(Dialog& dialog) override;
+    // On a thread of its own, its handover queued to the event loop.
+    void RunInBackground(std::function<Handover()> work) override;
 
   private:
+    struct Mailbox;
     std::vector<DialogWindow*> open_;
+    // Shared with the work still running, which finds it closed once the backend is gone.
+    std::shared_ptr<Mailbox> mailbox_;
 };
 
 class QtMessageBox final : public MessageBoxService {

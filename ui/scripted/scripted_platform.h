@@ -12,6 +12,8 @@ class ScriptedDialogBackend final : public DialogBackend {
   public:
     explicit ScriptedDialogBackend(ScriptedUser& user) : user_(user) {}
     int RunModal(Dialog& dialog) override;
+    // Both at once, so a script sees the same at every run.
+    void RunInBackground(std::function<Handover()> work) override { work()(); }
     // The dialog that has the person's attention, or null when none is open.
     Dialog* Topmost() const { return open_.empty() ? nullptr : open_.back(); }
 
