@@ -33,6 +33,7 @@ namespace quillon::replay {
 int QtDesk::Start(ui::Clock& clock) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
     ui::qt::QtDialogBackend dialogs;
+    dialogs_ = &dialogs;
     ui::qt::QtMessageBox messages;
     ui::qt::QtFileChooser files;
     ui::qt::QtTextViewer viewer;
@@ -45,6 +46,7 @@ int QtDesk::Start(ui::Clock& clock) {
     QTimer::singleShot(0, this, &QtDesk::Tick);
     int result = app::RunQuillon(platform, templates);
     running_ = false;
+    dialogs_ = nullptr;
     return result;
 }
 
@@ -104,7 +106,9 @@ void QtDesk::Tick() {
         modal->setProperty("answered", true);
         executor_.OnViewed(modal->property("viewedFile").toString().toStdString());
         static_cast<QDialog*>(modal)->reject();
-    } else if (modal->property("templateId").isValid()) {
+    } else if (modal->property("templateId").isValid() && !dialogs_->WorkPending()) {
+        // As a person would, the script waits for work a dialog started to show its outcome,
+        // so that it sees the same as the headless backend.
         executor_.Step();
     }
 }

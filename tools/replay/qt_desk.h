@@ -5,6 +5,7 @@
 
 #include "tools/replay/desk.h"
 #include "tools/replay/executor.h"
+#include "ui/qt/qt_platform.h"
 
 class QMenu;
 class QWidget;
@@ -42,6 +43,8 @@ class QtDesk final : public QObject, public Desk {
 
     Executor& executor_;
     bool running_ = false;
+    // The backend of the run, while it runs.
+    ui::qt::QtDialogBackend* dialogs_ = nullptr;
     // The item to pick once the context menu the desk opened shows.
     std::optional<std::string> menuItem_;
 };

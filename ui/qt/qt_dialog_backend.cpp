@@ -1,4 +1,5 @@
 #include <QObject>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,7 @@ namespace quillon::ui::qt {
 struct QtDialogBackend::Mailbox {
     std::mutex Lock;
     std::unique_ptr<QObject> Receiver;
+    std::atomic<int> Pending = 0;
 };
 
 QtDialogBackend::QtDialogBackend() : mailbox_(std::make_shared<Mailbox>()) {
@@ -39,7 +41,12 @@ int QtDialogBackend::RunModal(Dialog& dialog) {
     return dialog.ExitCode.value_or(-1);
 }
 
+bool QtDialogBackend::WorkPending() const {
+    return mailbox_->Pending > 0;
+}
+
 void QtDialogBackend::RunInBackground(std::function<Handover()> work) {
+    ++mailbox_->Pending;
     // Detached: a dialog closed before the work ends must not wait for it.
     std::thread([this, work = std::move(work), mailbox = mailbox_] {
         Handover handover = work();
@@ -54,6 +61,7 @@ void QtDialogBackend::RunInBackground(std::function<Handover()> work) {
                 for (DialogWindow* window : open_) {
                     window->RefreshFromRecord();
                 }
+                --mailbox_->Pending;
             },
             Qt::QueuedConnection);
     }).detach();

@@ -23,6 +23,8 @@ class QtDialogBackend final : public DialogBackend {
     int RunModal(Dialog& dialog) override;
     // On a thread of its own, its handover queued to the event loop.
     void RunInBackground(std::function<Handover()> work) override;
+    // Whether some work has not yet handed its outcome over.
+    bool WorkPending() const;
 
   private:
     struct Mailbox;
