@@ -104,7 +104,7 @@ class PreviewWindow {
                     judgement = std::make_shared<stability::Judgement>(
                         stability::JudgeKeepingModes(std::move(*given)));
                 } catch (const std::bad_alloc&) {
-                    judgement.reset();
+                    // Left null: told as such.
                 }
                 return [self, judgement] {
                     const std::shared_ptr<PreviewWindow*> window = self.lock();
@@ -147,9 +147,12 @@ class PreviewWindow {
             ShowNextMechanism();
             return;
         }
-        // A mechanism drawn goes when another gap is chosen.
+        // A mechanism drawn goes when another gap is chosen, and with it the line that named it.
         toolkit_.SetDrawingOverlay(dialog_, Picture, nullptr);
-        toolkit_.SetText(dialog_, StabilityLine, "", ui::TITLE);
+        if (judgement_) {
+            toolkit_.SetText(dialog_, StabilityLine,
+                             stability::StableLine(judgement_->Result, preview_.Gaps), ui::TITLE);
+        }
         if (own == nullptr) {
             toolkit_.SetDrawingMark(dialog_, Picture, preview_.GapPlaces[at]);
         } else {

@@ -40,6 +40,7 @@ class HeadlessPlatform final : public ui::DialogBackend,
         return answer;
     }
     int RunModal(ui::Dialog&) override { return -1; }
+    void RunInBackground(std::function<Handover()> work) override { work()(); }
     void View(const std::filesystem::path&) override {}
     ui::LocalTime Now() override { return {7, 12, 2026, 12, 30, 5}; }
     ui::ImageHandle Load(const std::filesystem::path&, ui::ImageKind) override { return {}; }

@@ -36,4 +36,26 @@ FrameworkBuilder& FrameworkBuilder::Bars(std::initializer_list<std::array<int, 2
     return *this;
 }
 
+Framework Square(int diagonals) {
+    FrameworkBuilder square(2);
+    square.Joint({0, 0}, "xy").Joint({1, 0}, "y").Joint({1, 1}).Joint({0, 1});
+    square.Bars({{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    if (diagonals >= 1) {
+        square.Bar(1, 3);
+    }
+    if (diagonals == 2) {
+        square.Bar(2, 4);
+    }
+    return square.Built();
+}
+
+Framework UnsupportedTriangle() {
+    return FrameworkBuilder(2)
+        .Joint({0, 0})
+        .Joint({1, 0})
+        .Joint({0.5, 0.8})
+        .Bars({{1, 2}, {2, 3}, {3, 1}})
+        .Built();
+}
+
 }  // namespace quillon::stability::test

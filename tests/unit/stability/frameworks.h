@@ -23,4 +23,10 @@ class FrameworkBuilder {
     Framework framework_;
 };
 
+// A unit square of four bars, pinned at node 1 and held in Y at node 2, with no, one (1-3) or two
+// diagonals.
+Framework Square(int diagonals);
+// A triangle held nowhere: three rigid-body motions.
+Framework UnsupportedTriangle();
+
 }  // namespace quillon::stability::test

@@ -10,16 +10,10 @@
 namespace quillon::stability {
 namespace {
 
-// A square of side 4 whose top sways by 2 in X: arrows from the top nodes as long as a tenth of
-// the extent, and the three bars that move dashed between their ends' new places.
+// A unit square whose top sways by 2 in X: arrows from the top nodes as long as a tenth of the
+// extent, and the three bars that move dashed between their ends' new places.
 TEST(MechanismDrawing, DrawsArrowsToTheNewPlacesAndTheMovedBarsDashed) {
-    const Framework square = test::FrameworkBuilder(2)
-                                 .Joint({0, 0}, "xy")
-                                 .Joint({4, 0}, "y")
-                                 .Joint({4, 4})
-                                 .Joint({0, 4})
-                                 .Bars({{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-                                 .Built();
+    const Framework square = test::Square(0);
     const std::vector<std::array<double, 3>> sway = {{0, 0, 0}, {0, 0, 0}, {2, 0, 0}, {2, 0, 0}};
     const ui::Drawing drawing = MechanismDrawing(square, sway);
     ASSERT_EQ(drawing.Segments.size(), 2 * 3 + 3U);
@@ -33,8 +27,12 @@ TEST(MechanismDrawing, DrawsArrowsToTheNewPlacesAndTheMovedBarsDashed) {
         }
     }
     EXPECT_EQ(dashed, 3);
-    // The shafts end a tenth of the extent (4) to the right of the top nodes.
-    EXPECT_EQ(shafts, (std::vector<ui::Point>{{4.4, 4, 0}, {0.4, 4, 0}}));
+    // The shafts end a tenth of the extent (1) to the right of the top nodes.
+    ASSERT_EQ(shafts.size(), 2U);
+    EXPECT_DOUBLE_EQ(shafts[0].X, 1.1);
+    EXPECT_DOUBLE_EQ(shafts[1].X, 0.1);
+    EXPECT_EQ(shafts[0].Y, 1);
+    EXPECT_EQ(shafts[1].Y, 1);
     // A flat drawing stays in its plane, barbs too; a mode that moves nothing draws nothing.
     for (const ui::Segment& segment : drawing.Segments) {
         EXPECT_EQ(segment.To.Z, 0);

@@ -50,19 +50,6 @@ struct Case {
 // Every reported mechanism has a mode: non-zero, straining no bar, held directions still, and
 // the modes independent of one another (a rank as large as their count).
 TEST(MechanismModes, GiveEachReportedMechanismAsAMotionThatStrainsNoBar) {
-    const Framework square = FrameworkBuilder(2)
-                                 .Joint({0, 0}, "xy")
-                                 .Joint({4, 0}, "y")
-                                 .Joint({4, 3})
-                                 .Joint({0, 3})
-                                 .Bars({{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-                                 .Built();
-    const Framework loose = FrameworkBuilder(2)
-                                .Joint({0, 0})
-                                .Joint({1, 0})
-                                .Joint({0.5, 0.8})
-                                .Bars({{1, 2}, {2, 3}, {3, 1}})
-                                .Built();
     const auto line = [](double force) {
         return FrameworkBuilder(2)
             .Joint({0, 0}, "xy")
@@ -73,8 +60,8 @@ TEST(MechanismModes, GiveEachReportedMechanismAsAMotionThatStrainsNoBar) {
             .Built();
     };
     const std::vector<Case> cases = {
-        {"square without a diagonal", square, 1},
-        {"unsupported triangle", loose, 3},
+        {"square without a diagonal", test::Square(0), 1},
+        {"unsupported triangle", test::UnsupportedTriangle(), 3},
         {"line in compression", line(-5), 1},
         {"line without force", line(0), 1},
     };
@@ -131,13 +118,7 @@ TEST(MechanismModes, GiveEachReportedMechanismAsAMotionThatStrainsNoBar) {
 
 // The square without a diagonal sways: its top nodes move sideways together, the others stay.
 TEST(MechanismModes, SwayTheSquareWithoutADiagonalAtItsTop) {
-    const Judgement judgement = JudgeKeepingModes(FrameworkBuilder(2)
-                                                      .Joint({0, 0}, "xy")
-                                                      .Joint({4, 0}, "y")
-                                                      .Joint({4, 3})
-                                                      .Joint({0, 3})
-                                                      .Bars({{1, 2}, {2, 3}, {3, 4}, {4, 1}})
-                                                      .Built());
+    const Judgement judgement = JudgeKeepingModes(test::Square(0));
     ASSERT_TRUE(judgement.Modes.has_value());
     const Mode mode = judgement.Modes->Mode(0);
     const double sway = mode[2][0];

@@ -13,6 +13,8 @@ namespace quillon::stability {
 namespace {
 
 using test::FrameworkBuilder;
+using test::Square;
+using test::UnsupportedTriangle;
 
 struct Case {
     std::string Name;
@@ -22,19 +24,6 @@ struct Case {
     std::vector<int> Moving;
     std::int64_t Stiffened = 0;
 };
-
-Framework Square(int diagonals) {
-    FrameworkBuilder square(2);
-    square.Joint({0, 0}, "xy").Joint({1, 0}, "y").Joint({1, 1}).Joint({0, 1});
-    square.Bars({{1, 2}, {2, 3}, {3, 4}, {4, 1}});
-    if (diagonals >= 1) {
-        square.Bar(1, 3);
-    }
-    if (diagonals == 2) {
-        square.Bar(2, 4);
-    }
-    return square.Built();
-}
 
 // Three nodes on a line held at the ends; the middle one `offset` bar lengths off the line.
 Framework ThreeInLine(double offset, double force = 0, double scale = 1, double shift = 0) {
@@ -64,12 +53,7 @@ std::vector<Case> SmallFrameworks() {
                                    .Joint({0.5, 0.8})
                                    .Bars({{1, 2}, {2, 3}, {3, 1}})
                                    .Built();
-    const Framework loose = FrameworkBuilder(2)
-                                .Joint({0, 0})
-                                .Joint({1, 0})
-                                .Joint({0.5, 0.8})
-                                .Bars({{1, 2}, {2, 3}, {3, 1}})
-                                .Built();
+    const Framework loose = UnsupportedTriangle();
     Framework swayHeld = Square(0);
     swayHeld.Joints[2].Spring[0] = 250;
     Framework swayOnZeroSpring = Square(0);
