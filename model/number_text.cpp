@@ -49,12 +49,6 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
-// An optional sign and at least one decimal digit, and nothing else.
-bool IsIntegerText(std::string_view text) {
-    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    return digits < text.size() && SkipDigits(text, digits) == text.size();
-}
-
 // Enough for the shortest text of any float that reads back as that float.
 constexpr int MostDigits = std::numeric_limits<float>::max_digits10;
 
@@ -362,28 +356,54 @@ std::string PlainTypedReal(std::string_view text) {
     return typed;
 }
 
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The common case of a typed real, a short decimal without blanks or exponent, converted as the
 // rule below converts it (to double, then to float) without its copy and scan of the text. No
 // such text reaches beyond the float range, so the rule's range check has nothing to refuse.
+// Digits that make an integer a double holds exactly, over a power of ten it holds exactly, are
+// divided in one step: a division rounds correctly, so it gives the double nearest to the
+// decimal, as from_chars does. Any other such text is left to from_chars.
 std::optional<float> ShortDecimalToReal(std::string_view text) {
     constexpr std::size_t Longest = 30;
+    constexpr std::uint64_t ExactLimit = std::uint64_t{1} << std::numeric_limits<double>::digits;
     if (text.empty() || text.size() > Longest) {
         return std::nullopt;
     }
+    const bool negative = text[0] == '-';
     bool digit = false;
     bool point = false;
-    for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
+    bool exact = true;
+    std::uint64_t digits = 0;
+    std::size_t fractionDigits = 0;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
             digit = true;
-        } else if (text[i] == '.' && !point) {
+            const auto d = static_cast<std::uint64_t>(c - '0');
+            exact = exact && digits <= (ExactLimit - d) / 10;
+            digits = exact ? digits * 10 + d : digits;
+            fractionDigits += point ? 1 : 0;
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             return std::nullopt;
         }
     }
+    if (!digit) {
+        return std::nullopt;
+    }
+    if (exact && fractionDigits < ExactPowersOfTen.size()) {
+        const auto value =
+            static_cast<float>(static_cast<double>(digits) / ExactPowersOfTen[fractionDigits]);
+        return negative ? -value : value;
+    }
     double value = 0;
     const char* end = text.data() + text.size();
-    if (!digit || std::from_chars(text.data(), end, value, std::chars_format::fixed).ptr != end) {
+    if (std::from_chars(text.data(), end, value, std::chars_format::fixed).ptr != end) {
         return std::nullopt;
     }
     return static_cast<float>(value);
@@ -512,18 +532,6 @@ bool IsUnfinishedReal(std::string_view text) {
                                 static_cast<std::size_t>(typed.data() + typed.size() - number.End));
     return number.HasDigits() && number.ExponentLetter == number.End &&
            (rest == "E" || rest == "E+" || rest == "E-");
-}
-
-int HeldToInt(std::int64_t n) {
-    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-std::optional<int> HeldTextToInteger(std::string_view text) {
-    if (!IsIntegerText(text)) {
-        return std::nullopt;
-    }
-    return HeldToInt(TextToInteger(text));
 }
 
 namespace {

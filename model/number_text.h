@@ -86,12 +86,15 @@ std::optional<float> TextToReal(std::string_view text);
 bool IsUnfinishedReal(std::string_view text);
 
 // n held at the nearest end of the 32-bit range.
-int HeldToInt(std::int64_t n);
+inline int HeldToInt(std::int64_t n) {
+    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
 
-// A whole text as an integer of the file's free format: an optional sign and decimal digits,
-// nothing else. Nothing when it is not one or does not fit 32 bits. Inline, as a file holds
-// millions of them.
-inline std::optional<int> ExactTextToInteger(std::string_view text) {
+// A whole text of an optional sign and decimal digits, nothing else, as its value held just past
+// the 32-bit range (any further digit keeps it out of it); nothing when it is not such a text.
+// Inline, as a file holds millions of them.
+inline std::optional<std::int64_t> IntegerTextHeldPastInt(std::string_view text) {
     const bool negative = !text.empty() && text[0] == '-';
     std::size_t i = !text.empty() && (text[0] == '+' || negative) ? 1 : 0;
     if (i == text.size()) {
@@ -103,19 +106,31 @@ inline std::optional<int> ExactTextToInteger(std::string_view text) {
         if (text[i] < '0' || text[i] > '9') {
             return std::nullopt;
         }
-        // Held just past the range, which any further digit keeps out of it.
         magnitude = std::min(magnitude * 10 + (text[i] - '0'), Beyond);
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return negative ? -magnitude : magnitude;
+}
+
+// A whole text as an integer of the file's free format: an optional sign and decimal digits,
+// nothing else. Nothing when it is not one or does not fit 32 bits.
+inline std::optional<int> ExactTextToInteger(std::string_view text) {
+    const std::optional<std::int64_t> value = IntegerTextHeldPastInt(text);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
-    return static_cast<int>(value);
+    return static_cast<int>(*value);
 }
 
 // The same, but a value beyond 32 bits is held at the nearest end: for a typed number, which is
 // then out of range like any number too large rather than no number at all.
-std::optional<int> HeldTextToInteger(std::string_view text);
+inline std::optional<int> HeldTextToInteger(std::string_view text) {
+    const std::optional<std::int64_t> value = IntegerTextHeldPastInt(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    return HeldToInt(*value);
+}
 
 // A whole text as a real of the file's free format: an optional sign, digits with an optional
 // point (at least one digit), and an optional exponent introduced by E or D in either case,
