@@ -73,17 +73,20 @@ RoundedReal ScientificParts(const char* p, const char* end) {
         rounded.Negative = true;
         ++p;
     }
-    rounded.Count = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+    // Plain loops: a table of millions of reals is written through here.
+    rounded.Digits[0] = *p++;
+    rounded.Count = 1;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) {
             rounded.Digits[static_cast<std::size_t>(rounded.Count++)] = *p;
         }
     }
     ++p;  // the 'e'
     const bool negativeExponent = *p == '-';
-    ++p;
     int magnitude = 0;
-    std::from_chars(p, end, magnitude);
+    for (++p; p != end; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+    }
     rounded.Exponent = negativeExponent ? -magnitude : magnitude;
     return rounded;
 }
@@ -223,6 +226,16 @@ std::pair<std::string_view, std::string_view> CompactParts(std::string_view body
 
 enum class ExponentLayout { OneDigitBeforePoint, ZeroBeforePoint };
 
+// The digits left once the zeros that end the fraction are dropped, the first `whole` digits
+// standing before the point: what CompactParts leaves of the text, found without writing it.
+int DigitsKept(const RoundedReal& rounded, int whole) {
+    int kept = rounded.Count;
+    while (kept > whole && rounded.Digits[static_cast<std::size_t>(kept - 1)] == '0') {
+        --kept;
+    }
+    return kept;
+}
+
 NumberChars GeneralRealChars(float x, ExponentLayout layout) {
     NumberChars text;
     if (!std::isfinite(x)) {
@@ -239,25 +252,24 @@ NumberChars GeneralRealChars(float x, ExponentLayout layout) {
         text += '-';
     }
     const auto count = static_cast<std::size_t>(rounded.Count);
+    // Written compact, without the zeros that would end its fraction.
     if (InFixedRange(rounded)) {
+        rounded.Count = DigitsKept(rounded, std::max(rounded.Exponent + 1, 0));
         AppendFixed(text, rounded);
     } else if (layout == ExponentLayout::OneDigitBeforePoint) {
+        rounded.Count = DigitsKept(rounded, 1);
         AppendOneDigitBeforePoint(text, rounded);
     } else {
         // Where more than seven digits leave no room for the zero before the point in a file
-        // text, it goes: .5 stands for 0.5.
+        // text, it goes: .5 stands for 0.5. Decided on the digits before compacting.
         if (text.size() + 2 + count + ExponentWidth <= FileRealWidth) {
             text += '0';
         }
         text += '.';
-        text.append(rounded.Digits.data(), count);
+        text.append(rounded.Digits.data(), static_cast<std::size_t>(DigitsKept(rounded, 0)));
         AppendExponent(text, rounded.Exponent + 1);
     }
-    const auto [mantissa, exponent] = CompactParts(text.View());
-    NumberChars compact;
-    compact += mantissa;
-    compact += exponent;
-    return compact;
+    return text;
 }
 
 // Saturating: only the side of zero matters for an exponent this far out.
@@ -356,59 +368,6 @@ std::string PlainTypedReal(std::string_view text) {
     return typed;
 }
 
-// The powers of ten a double holds exactly.
-constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The common case of a typed real, a short decimal without blanks or exponent, converted as the
-// rule below converts it (to double, then to float) without its copy and scan of the text. No
-// such text reaches beyond the float range, so the rule's range check has nothing to refuse.
-// Digits that make an integer a double holds exactly, over a power of ten it holds exactly, are
-// divided in one step: a division rounds correctly, so it gives the double nearest to the
-// decimal, as from_chars does. Any other such text is left to from_chars.
-std::optional<float> ShortDecimalToReal(std::string_view text) {
-    constexpr std::size_t Longest = 30;
-    constexpr std::uint64_t ExactLimit = std::uint64_t{1} << std::numeric_limits<double>::digits;
-    if (text.empty() || text.size() > Longest) {
-        return std::nullopt;
-    }
-    const bool negative = text[0] == '-';
-    bool digit = false;
-    bool point = false;
-    bool exact = true;
-    std::uint64_t digits = 0;
-    std::size_t fractionDigits = 0;
-    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            digit = true;
-            const auto d = static_cast<std::uint64_t>(c - '0');
-            exact = exact && digits <= (ExactLimit - d) / 10;
-            digits = exact ? digits * 10 + d : digits;
-            fractionDigits += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digit) {
-        return std::nullopt;
-    }
-    if (exact && fractionDigits < ExactPowersOfTen.size()) {
-        const auto value =
-            static_cast<float>(static_cast<double>(digits) / ExactPowersOfTen[fractionDigits]);
-        return negative ? -value : value;
-    }
-    double value = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, value, std::chars_format::fixed).ptr != end) {
-        return std::nullopt;
-    }
-    return static_cast<float>(value);
-}
-
 }  // namespace
 
 int DigitCount(int n) {
@@ -490,10 +449,7 @@ std::int64_t TextToInteger(std::string_view text) {
     return -static_cast<std::int64_t>(magnitude);
 }
 
-std::optional<float> TextToReal(std::string_view text) {
-    if (const std::optional<float> value = ShortDecimalToReal(text)) {
-        return value;
-    }
+std::optional<float> AnyTextToReal(std::string_view text) {
     const std::string typed = PlainTypedReal(text);
     if (std::none_of(typed.begin(), typed.end(), IsDigit)) {
         return 0.0f;
