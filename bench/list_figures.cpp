@@ -1,7 +1,7 @@
 // The list dialogs on large problems, headless and on Qt offscreen: opening the coordinates and
 // topology dialogs until they show, one ADD with its repaint, a SAVE of every item with its
-// repaint, ten thousand restraints ADDs, and the text viewer on the file of a million-node
-// problem until its first page shows.
+// repaint, the repaint after a paste of every node's coordinates, ten thousand restraints ADDs, and
+// the text viewer on the file of a million-node problem until its first page shows.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -20,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "bench/coordinate_table.h"
 #include "bench/generated_problem.h"
 #include "bench/process_memory.h"
 #include "bench/qt_application.h"
@@ -72,6 +74,7 @@ class Desk : public dialogs::DialogDesk {
     void OpenHeadless(OpenDialog open, std::function<void(ui::Dialog&)> steps) {
         Run(open, std::move(steps));
     }
+    void SetClipboard(std::string_view text) { clipboard_.SetText(text); }
     void OpenOnQt(OpenDialog open) {
         open(dialogs::DialogContext{store_, language_, qtToolkit_, messages_, images_, clipboard_});
     }
@@ -107,9 +110,11 @@ void RunHeadless(benchmark::State& state, int nodes, OpenDialog open,
 // seconds to count, from when the dialog was opened. The window is then closed.
 void RunQt(benchmark::State& state, int nodes, OpenDialog open,
            const std::function<double(ui::qt::DialogWindow&, Clock::time_point)>& shown,
-           TopologyInput topology = TopologyInput::IncidentElements) {
+           TopologyInput topology = TopologyInput::IncidentElements,
+           std::string_view clipboard = {}) {
     Application();
     Desk desk(nodes, topology);
+    desk.SetClipboard(clipboard);
     for (auto _ : state) {
         Clock::time_point start;
         double seconds = -1;
@@ -234,6 +239,23 @@ double SaveOnQt(ui::qt::DialogWindow& window, int save, int processedList) {
     const QString before = last.data().toString();
     const double seconds = ClickAndRepaint(window, save);
     return last.data().toString() != before ? seconds : -1;
+}
+
+// Ctrl+V on the node list pastes the clipboard's coordinates of every node; then the one repaint
+// that follows is timed: what the paste left for later (the lists' layout) done, and the whole
+// window painted. The last node's item then reads added.
+double PasteRepaintOnQt(ui::qt::DialogWindow& window, Clock::time_point) {
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(window.ControlWidget(CoordinatesNodeList), &paste);
+    const Clock::time_point start = Clock::now();
+    QApplication::processEvents();
+    window.grab();
+    const double seconds = SecondsSince(start);
+    const QAbstractItemModel& items =
+        *static_cast<QListView*>(window.ControlWidget(CoordinatesProcessedList))->model();
+    const int nodes = items.rowCount();
+    return items.index(nodes - 1, 0).data().toString() == QString::number(nodes) + " +" ? seconds
+                                                                                        : -1;
 }
 
 // Ten thousand nodes spread over the problem restrained one ADD each.
@@ -393,6 +415,14 @@ const bool registered = [] {
             },
             SaveIterations);
     }
+    Register(
+        "Figure/PasteRepaintQt/1M/quillon",
+        [](benchmark::State& state) {
+            static const std::string table = CoordinateTable(1'000'000, 3);
+            RunQt(state, 1'000'000, dialogs::OpenCoordinatesDialog, PasteRepaintOnQt,
+                  TopologyInput::IncidentElements, table);
+        },
+        SaveIterations);
     Register(
         "Figure/RestraintsAdds10k/1M/quillon",
         [](benchmark::State& state) {

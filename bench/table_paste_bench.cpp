@@ -1,18 +1,21 @@
 // Paste Table and Copy Table of a million coordinate rows in the coordinates dialog of a
-// million-node problem, run headless, each beside its floor: the same text read with from_chars
-// into a flat table, and the same table written with to_chars. Only the menu item is timed, not
-// the opening of the dialog around it.
+// million-node problem, run headless, each measured in turn with its floor: the same text read
+// with from_chars into a flat table, and the same table written with to_chars. Only the menu item
+// is timed, not the opening of the dialog around it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/table_preparation.h"
+#include "bench/coordinate_table.h"
 #include "dialogs/coordinates_dialog.h"
-#include "exchange/row_writer.h"
+#include "model/number_text.h"
 #include "tests/unit/support/dialog_desk.h"
 
 namespace quillon {
@@ -21,21 +24,17 @@ namespace {
 constexpr int Rows = 1'000'000;
 constexpr int NodeList = 1064;
 
-// Coordinates of seven digits, as a spreadsheet of a large truss holds them.
-std::array<float, 2> Coordinate(int node) {
-    return {static_cast<float>(node) * 0.2500001f, static_cast<float>(node % 977) * -1.234567f};
+using FlatTable = std::vector<std::array<float, 2>>;
+
+const std::string& PastedTable() {
+    static const std::string text = bench::CoordinateTable(Rows, 2);
+    return text;
 }
 
-const std::string& CoordinateTable() {
-    static const std::string text = [] {
-        exchange::RowWriter table("Node\tX\tY");
-        for (int node = 1; node <= Rows; ++node) {
-            const std::array<float, 2> c = Coordinate(node);
-            table.Value(node).Value(c[0]).Value(c[1]).EndRow();
-        }
-        return table.Text();
-    }();
-    return text;
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 class Desk : public dialogs::DialogDesk {
@@ -49,85 +48,113 @@ class Desk : public dialogs::DialogDesk {
     double Pick(std::string_view item) {
         double seconds = 0;
         Run(dialogs::OpenCoordinatesDialog, [&](ui::Dialog& dialog) {
-            const auto start = std::chrono::steady_clock::now();
-            dialog.UserPickMenuItem(NodeList, item);
-            seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds = SecondsOf([&] { dialog.UserPickMenuItem(NodeList, item); });
         });
         return seconds;
     }
     ui::scripted::ScriptedClipboard& Clipboard() { return clipboard_; }
+    const model::ProblemStore& Store() const { return store_; }
     // Every node has its coordinates, committed, as a saved paste leaves them.
     void CommitCoordinates() {
         for (int node = 1; node <= Rows; ++node) {
-            const std::array<float, 2> c = Coordinate(node);
+            const std::array<float, 3> c = bench::TableCoordinates(node);
             store_.NodeTable[node].Coordinate = {c[0], c[1], 0};
         }
     }
 };
 
-void BM_PasteFloor(benchmark::State& state) {
-    const std::string& text = CoordinateTable();
-    std::vector<std::array<float, 2>> table(Rows + 1);
-    for (auto _ : state) {
-        const char* at = text.data() + text.find('\n') + 1;
-        const char* end = text.data() + text.size();
-        while (at < end) {
-            int node = 0;
-            at = std::from_chars(at, end, node).ptr + 1;
-            at = std::from_chars(at, end, table[static_cast<std::size_t>(node)][0]).ptr + 1;
-            at = std::from_chars(at, end, table[static_cast<std::size_t>(node)][1]).ptr + 1;
-        }
-        benchmark::DoNotOptimize(table.data());
+void PasteFloor(const std::string& text, FlatTable& table) {
+    const char* at = text.data() + text.find('\n') + 1;
+    const char* end = text.data() + text.size();
+    while (at < end) {
+        int node = 0;
+        at = std::from_chars(at, end, node).ptr + 1;
+        at = std::from_chars(at, end, table[static_cast<std::size_t>(node)][0]).ptr + 1;
+        at = std::from_chars(at, end, table[static_cast<std::size_t>(node)][1]).ptr + 1;
     }
-    state.SetItemsProcessed(state.iterations() * Rows);
+    benchmark::DoNotOptimize(table.data());
 }
-BENCHMARK(BM_PasteFloor)->Unit(benchmark::kMillisecond);
 
-void BM_PasteTable(benchmark::State& state) {
-    Desk desk;
-    desk.Clipboard().SetText(CoordinateTable());
-    for (auto _ : state) {
-        state.SetIterationTime(desk.Pick("Paste Table"));
-    }
-    state.SetItemsProcessed(state.iterations() * Rows);
-}
-BENCHMARK(BM_PasteTable)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_CopyFloor(benchmark::State& state) {
-    std::vector<std::array<float, 2>> table(Rows + 1);
+std::string CopyFloor(const FlatTable& table) {
+    std::string text = "Node\tX\tY\n";
+    std::array<char, 64> buffer{};
     for (int node = 1; node <= Rows; ++node) {
-        table[static_cast<std::size_t>(node)] = Coordinate(node);
-    }
-    for (auto _ : state) {
-        std::string text = "Node\tX\tY\n";
-        std::array<char, 64> buffer{};
-        for (int node = 1; node <= Rows; ++node) {
-            char* at = std::to_chars(buffer.data(), buffer.data() + buffer.size(), node).ptr;
-            for (const float c : table[static_cast<std::size_t>(node)]) {
-                *at++ = '\t';
-                at = std::to_chars(at, buffer.data() + buffer.size(), c, std::chars_format::general,
-                                   7)
-                         .ptr;
-            }
-            *at++ = '\n';
-            text.append(buffer.data(), at);
+        char* at = std::to_chars(buffer.data(), buffer.data() + buffer.size(), node).ptr;
+        for (const float c : table[static_cast<std::size_t>(node)]) {
+            *at++ = '\t';
+            at = std::to_chars(at, buffer.data() + buffer.size(), c, std::chars_format::general, 7)
+                     .ptr;
         }
-        benchmark::DoNotOptimize(text.data());
+        *at++ = '\n';
+        text.append(buffer.data(), at);
     }
+    return text;
+}
+
+// Quillon and its floor in turn, each first every other time, so that both meet the same load of
+// the machine; the floor's time is kept as the counter "floor_seconds".
+void InTurn(benchmark::State& state, const std::function<double()>& quillon,
+            const std::function<void()>& floor) {
+    double floorSeconds = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        if (floorFirst) {
+            floorSeconds += SecondsOf(floor);
+        }
+        state.SetIterationTime(quillon());
+        if (!floorFirst) {
+            floorSeconds += SecondsOf(floor);
+        }
+        floorFirst = !floorFirst;
+    }
+    state.counters["floor_seconds"] = floorSeconds / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * Rows);
 }
-BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
 
-void BM_CopyTable(benchmark::State& state) {
+void PasteTable(benchmark::State& state) {
+    Desk desk;
+    desk.Clipboard().SetText(PastedTable());
+    FlatTable table(Rows + 1);
+    InTurn(
+        state, [&] { return desk.Pick("Paste Table"); }, [&] { PasteFloor(PastedTable(), table); });
+    // Every row was taken: the working table holds the last one, as its text reads back.
+    const std::array<float, 3> last = bench::TableCoordinates(Rows);
+    const std::array<float, 3>& pasted = desk.Store().NodeWorkTable[Rows].Coordinate;
+    if (model::TextToReal(model::RealDisplayText(last[0])) != pasted[0] ||
+        model::TextToReal(model::RealDisplayText(last[1])) != pasted[1]) {
+        state.SkipWithError("the paste did not take the table");
+    }
+}
+
+void CopyTable(benchmark::State& state) {
     Desk desk;
     desk.CommitCoordinates();
-    for (auto _ : state) {
-        state.SetIterationTime(desk.Pick("Copy Table"));
+    FlatTable table(Rows + 1);
+    for (int node = 1; node <= Rows; ++node) {
+        const std::array<float, 3> c = bench::TableCoordinates(node);
+        table[static_cast<std::size_t>(node)] = {c[0], c[1]};
     }
-    state.SetItemsProcessed(state.iterations() * Rows);
+    InTurn(
+        state, [&] { return desk.Pick("Copy Table"); },
+        [&] { benchmark::DoNotOptimize(CopyFloor(table).data()); });
+    // The header and a line per node.
+    const std::string copied = desk.Clipboard().Text();
+    if (std::count(copied.begin(), copied.end(), '\n') != Rows + 1) {
+        state.SkipWithError("the copy did not give the table");
+    }
 }
-BENCHMARK(BM_CopyTable)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+const bool registered = [] {
+    benchmark::RegisterBenchmark("Figure/PasteTable/1M/quillon", PasteTable)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(6);
+    benchmark::RegisterBenchmark("Figure/CopyTable/1M/quillon", CopyTable)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(6);
+    return true;
+}();
 
 }  // namespace
 }  // namespace quillon

@@ -56,6 +56,8 @@ class CoordinatesDialog : NodeDialog {
     // What ADD does once the node and its coordinates have passed its checks, but for telling the
     // processed list: a paste of many rows tells it once.
     void AddNode(int node, std::span<const float> coordinates);
+    // The bookkeeping of ADD for a node whose working coordinates were just set.
+    void MarkAdded(int node);
     void OnPasteTable();
     void OnCopyTable();
     void OnSave();
@@ -157,6 +159,10 @@ void CoordinatesDialog::OnAdd() {
 void CoordinatesDialog::AddNode(int node, std::span<const float> coordinates) {
     std::copy(coordinates.begin(), coordinates.end(),
               store_.NodeWorkTable[node].Coordinate.begin());
+    MarkAdded(node);
+}
+
+void CoordinatesDialog::MarkAdded(int node) {
     if (added_.empty()) {
         added_.assign(static_cast<std::size_t>(nodes_) + 1, false);
     }
@@ -181,12 +187,13 @@ void CoordinatesDialog::OnPasteTable() {
         if (node < 1 || node > nodes_) {
             return false;
         }
-        std::array<float, 3> coordinates{};
+        // Set in place: a million rows are pasted without a copy of each.
+        std::array<float, 3>& coordinates = store_.NodeWorkTable[node].Coordinate;
         for (int c = 0; c < UsedCoordinates(); ++c) {
             coordinates[static_cast<std::size_t>(c)] =
                 static_cast<float>(row.Values[static_cast<std::size_t>(c) + 1]);
         }
-        AddNode(node, std::span(coordinates).first(static_cast<std::size_t>(UsedCoordinates())));
+        MarkAdded(node);
         return true;
     });
     toolkit_.RereadItems(dialog_, ProcessedList);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "dialogs/input_dialog.h"
 #include "dialogs/saved_changes.h"
@@ -87,7 +88,7 @@ class ElementGroupsDialog : ElementDialog {
     // The message ADD gives for From and To, or nothing when they may make a group.
     const ui::BilingualText* RangeError(const Group& group) const;
     // What ADD does once a group has passed every other check: false when it would be one group
-    // too many.
+    // too many. While a paste runs, its item is only noted, and listed once the paste is over.
     bool AddGroup(const Group& group, float area, float force);
     void OnPasteTable();
     void OnCopyTable();
@@ -105,6 +106,8 @@ class ElementGroupsDialog : ElementDialog {
     // Where each listed group text not yet saved stands, so that ADD finds the group it replaces
     // without reading the whole list.
     std::unordered_map<std::string, int> positions_;
+    // While a paste runs: the groups it changed, one entry per row taken.
+    std::optional<std::vector<int>> pasted_;
 };
 
 void ElementGroupsDialog::Open() {
@@ -221,7 +224,11 @@ bool ElementGroupsDialog::AddGroup(const Group& group, float area, float force) 
     row.GroupTo = group.To;
     row.Area = area;
     row.InitialAxialForce = force;
-    toolkit_.SetText(dialog_, ProcessedList, item, g);
+    if (pasted_) {
+        pasted_->push_back(g);
+    } else {
+        toolkit_.SetText(dialog_, ProcessedList, item, g);
+    }
     saved_.MarkChanged();
     return true;
 }
@@ -232,12 +239,22 @@ void ElementGroupsDialog::OnPasteTable() {
     constexpr exchange::ValueKind Kinds[] = {exchange::ValueKind::Integer,
                                              exchange::ValueKind::Integer,
                                              exchange::ValueKind::Real, exchange::ValueKind::Real};
+    pasted_.emplace();
     PasteTable(context_, Caption, {Kinds, 3}, [this](const exchange::TableRow& row) {
         const Group group{static_cast<int>(row.Values[0]), static_cast<int>(row.Values[1])};
         const auto area = static_cast<float>(row.Values[2]);
         return RangeError(group) == nullptr && area > 0 &&
                AddGroup(group, area, static_cast<float>(row.Values[3]));
     });
+    // Each group the paste changed is listed once, however many rows named it.
+    std::vector<int> changed = std::move(*pasted_);
+    pasted_.reset();
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    for (const int g : changed) {
+        const model::ElementRecord& row = store_.ElementWorkTable[g];
+        toolkit_.SetText(dialog_, ProcessedList, GroupItem({row.GroupFrom, row.GroupTo}), g);
+    }
 }
 
 // The groups in the order of the list, their reals as the fields show them.

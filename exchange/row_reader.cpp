@@ -29,19 +29,23 @@ bool IsDigit(char c) {
 }
 
 // One cell between separators, by the rules of a typed field, except that a cell without a
-// digit (empty, a word) is no number rather than 0.
-std::optional<double> CellValue(std::string_view cell, ValueKind kind) {
+// digit (empty, a word) is no number rather than 0. False when it is no number. The value is
+// passed out rather than returned as an optional, which a caller of millions of cells would
+// have to read back from memory.
+bool CellValue(std::string_view cell, ValueKind kind, double& value) {
     cell = Trimmed(cell);
     if (kind == ValueKind::Integer) {
-        const std::optional<int> value = model::HeldTextToInteger(cell);
-        return value ? std::optional<double>(*value) : std::nullopt;
+        const std::optional<int> integer = model::HeldTextToInteger(cell);
+        value = integer.value_or(0);
+        return integer.has_value();
     }
-    const std::optional<float> value = model::TextToReal(cell);
+    const std::optional<float> real = model::TextToReal(cell);
     // The rule reads a text without a digit as 0; only then is the text looked at again.
-    if (!value || (*value == 0 && std::none_of(cell.begin(), cell.end(), IsDigit))) {
-        return std::nullopt;
+    if (!real || (*real == 0 && std::none_of(cell.begin(), cell.end(), IsDigit))) {
+        return false;
     }
-    return *value;
+    value = *real;
+    return true;
 }
 
 // The values of a line split at the separator, read by kind; `kinds` empty reads every cell as
@@ -58,13 +62,13 @@ std::optional<std::size_t> ReadCells(std::string_view line, char separator,
         if (!any && count == kinds.size()) {
             return std::nullopt;
         }
-        const std::optional<double> value =
-            CellValue(line.substr(start, end - start), any ? ValueKind::Real : kinds[count]);
-        if (!value) {
+        double value = 0;
+        if (!CellValue(line.substr(start, end - start), any ? ValueKind::Real : kinds[count],
+                       value)) {
             return std::nullopt;
         }
         if (!any) {
-            values[count] = *value;
+            values[count] = value;
         }
         ++count;
         if (end == line.size()) {

@@ -49,12 +49,6 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
-// An optional sign and at least one decimal digit, and nothing else.
-bool IsIntegerText(std::string_view text) {
-    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    return digits < text.size() && SkipDigits(text, digits) == text.size();
-}
-
 // Enough for the shortest text of any float that reads back as that float.
 constexpr int MostDigits = std::numeric_limits<float>::max_digits10;
 
@@ -79,17 +73,20 @@ RoundedReal ScientificParts(const char* p, const char* end) {
         rounded.Negative = true;
         ++p;
     }
-    rounded.Count = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+    // Plain loops: a table of millions of reals is written through here.
+    rounded.Digits[0] = *p++;
+    rounded.Count = 1;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p) {
             rounded.Digits[static_cast<std::size_t>(rounded.Count++)] = *p;
         }
     }
     ++p;  // the 'e'
     const bool negativeExponent = *p == '-';
-    ++p;
     int magnitude = 0;
-    std::from_chars(p, end, magnitude);
+    for (++p; p != end; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+    }
     rounded.Exponent = negativeExponent ? -magnitude : magnitude;
     return rounded;
 }
@@ -229,6 +226,16 @@ std::pair<std::string_view, std::string_view> CompactParts(std::string_view body
 
 enum class ExponentLayout { OneDigitBeforePoint, ZeroBeforePoint };
 
+// The digits left once the zeros that end the fraction are dropped, the first `whole` digits
+// standing before the point: what CompactParts leaves of the text, found without writing it.
+int DigitsKept(const RoundedReal& rounded, int whole) {
+    int kept = rounded.Count;
+    while (kept > whole && rounded.Digits[static_cast<std::size_t>(kept - 1)] == '0') {
+        --kept;
+    }
+    return kept;
+}
+
 NumberChars GeneralRealChars(float x, ExponentLayout layout) {
     NumberChars text;
     if (!std::isfinite(x)) {
@@ -245,25 +252,24 @@ NumberChars GeneralRealChars(float x, ExponentLayout layout) {
         text += '-';
     }
     const auto count = static_cast<std::size_t>(rounded.Count);
+    // Written compact, without the zeros that would end its fraction.
     if (InFixedRange(rounded)) {
+        rounded.Count = DigitsKept(rounded, std::max(rounded.Exponent + 1, 0));
         AppendFixed(text, rounded);
     } else if (layout == ExponentLayout::OneDigitBeforePoint) {
+        rounded.Count = DigitsKept(rounded, 1);
         AppendOneDigitBeforePoint(text, rounded);
     } else {
         // Where more than seven digits leave no room for the zero before the point in a file
-        // text, it goes: .5 stands for 0.5.
+        // text, it goes: .5 stands for 0.5. Decided on the digits before compacting.
         if (text.size() + 2 + count + ExponentWidth <= FileRealWidth) {
             text += '0';
         }
         text += '.';
-        text.append(rounded.Digits.data(), count);
+        text.append(rounded.Digits.data(), static_cast<std::size_t>(DigitsKept(rounded, 0)));
         AppendExponent(text, rounded.Exponent + 1);
     }
-    const auto [mantissa, exponent] = CompactParts(text.View());
-    NumberChars compact;
-    compact += mantissa;
-    compact += exponent;
-    return compact;
+    return text;
 }
 
 // Saturating: only the side of zero matters for an exponent this far out.
@@ -362,33 +368,6 @@ std::string PlainTypedReal(std::string_view text) {
     return typed;
 }
 
-// The common case of a typed real, a short decimal without blanks or exponent, converted as the
-// rule below converts it (to double, then to float) without its copy and scan of the text. No
-// such text reaches beyond the float range, so the rule's range check has nothing to refuse.
-std::optional<float> ShortDecimalToReal(std::string_view text) {
-    constexpr std::size_t Longest = 30;
-    if (text.empty() || text.size() > Longest) {
-        return std::nullopt;
-    }
-    bool digit = false;
-    bool point = false;
-    for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
-        if (IsDigit(text[i])) {
-            digit = true;
-        } else if (text[i] == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    double value = 0;
-    const char* end = text.data() + text.size();
-    if (!digit || std::from_chars(text.data(), end, value, std::chars_format::fixed).ptr != end) {
-        return std::nullopt;
-    }
-    return static_cast<float>(value);
-}
-
 }  // namespace
 
 int DigitCount(int n) {
@@ -470,10 +449,7 @@ std::int64_t TextToInteger(std::string_view text) {
     return -static_cast<std::int64_t>(magnitude);
 }
 
-std::optional<float> TextToReal(std::string_view text) {
-    if (const std::optional<float> value = ShortDecimalToReal(text)) {
-        return value;
-    }
+std::optional<float> AnyTextToReal(std::string_view text) {
     const std::string typed = PlainTypedReal(text);
     if (std::none_of(typed.begin(), typed.end(), IsDigit)) {
         return 0.0f;
@@ -512,18 +488,6 @@ bool IsUnfinishedReal(std::string_view text) {
                                 static_cast<std::size_t>(typed.data() + typed.size() - number.End));
     return number.HasDigits() && number.ExponentLetter == number.End &&
            (rest == "E" || rest == "E+" || rest == "E-");
-}
-
-int HeldToInt(std::int64_t n) {
-    return static_cast<int>(std::clamp<std::int64_t>(n, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
-}
-
-std::optional<int> HeldTextToInteger(std::string_view text) {
-    if (!IsIntegerText(text)) {
-        return std::nullopt;
-    }
-    return HeldToInt(TextToInteger(text));
 }
 
 namespace {

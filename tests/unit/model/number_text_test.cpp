@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <climits>
@@ -489,6 +491,82 @@ TEST(TextToRealTest, ReadsAPlainDecimalAsWithBlanksAroundIt) {
         if (plain) {
             EXPECT_EQ(*plain, *spaced);
             EXPECT_EQ(std::signbit(*plain), std::signbit(*spaced));
+        }
+    }
+}
+
+// The plain decimals of every kind a table holds, read the quick way, against the same values
+// read by the whole rule: with a blank before them, with a decimal comma, and as digits with an
+// exponent. Bit for bit, so a zero's sign counts. The texts come from floats of every range and
+// from the points halfway between neighbouring floats, where a rounding that strays shows,
+// written with from one to seventeen significant digits, and from digits and points at random.
+TEST(TextToRealTest, ReadsManyPlainDecimalsAsTheWholeRuleDoes) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0.",
+                                      ".0",
+                                      "-.0",
+                                      "00000000000000000000000000000",
+                                      "9007199254740993",
+                                      "9007199254740992.5",
+                                      "0.30000001192092896",
+                                      "16777216.5",
+                                      "16777217",
+                                      "1" + std::string(29, '0'),
+                                      "0." + std::string(27, '0') + "1"};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    const auto write = [&texts](double value, int significant) {
+        std::array<char, 400> chars{};
+        // The digits after the point that give the significant digits wanted, for a fixed text.
+        const int magnitude =
+            value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
+        const int fraction = std::max(0, significant - 1 - magnitude);
+        const auto [end, ec] = std::to_chars(chars.data(), chars.data() + chars.size(), value,
+                                             std::chars_format::fixed, fraction);
+        ASSERT_EQ(ec, std::errc{});
+        texts.emplace_back(chars.data(), end);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Floats from about 1e-12 to 1e13, either sign.
+        const std::uint32_t bits = (next() % (0x55000000u - 0x2b000000u) + 0x2b000000u) |
+                                   (next() % 2 == 0 ? 0x80000000u : 0u);
+        const float x = std::bit_cast<float>(bits);
+        const double halfway = (static_cast<double>(x) + std::nextafter(x, Infinity)) / 2;
+        const int significant = static_cast<int>(next() % 17) + 1;
+        write(x, significant);
+        write(halfway, significant);
+        write(halfway, 17);
+        // Digits and a point at random, up to thirty characters.
+        std::string digits(next() % 29 + 1, '0');
+        for (char& c : digits) {
+            c = static_cast<char>('0' + next() % 10);
+        }
+        digits.insert(next() % (digits.size() + 1), 1, '.');
+        texts.push_back((next() % 2 == 0 ? "-" : "") + digits);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<float> quick = TextToReal(text);
+        ASSERT_TRUE(quick.has_value());
+        const auto same = [&](const std::string& other) {
+            SCOPED_TRACE(other);
+            const std::optional<float> whole = TextToReal(other);
+            ASSERT_TRUE(whole.has_value());
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*quick), std::bit_cast<std::uint32_t>(*whole));
+        };
+        same(" " + text);
+        std::string comma = text;
+        std::replace(comma.begin(), comma.end(), '.', ',');
+        same(comma);
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos) {
+            std::string exponent = text;
+            exponent.erase(point, 1);
+            same(exponent + "E-" + std::to_string(text.size() - point - 1));
         }
     }
 }
