@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/geometry_file_load.h"
+#include "exchange/drawing_import.h"
+#include "model/problem_store.h"
+
+namespace quillon::app {
+
+// A drawing as LOAD imports it: a problem of its own and what the import made of the drawing, or
+// why there is none.
+struct DrawingLoad {
+    std::optional<model::ProblemStore> Store;
+    exchange::DrawnStructure Structure;              // its nodes and elements are in Store
+    LoadFailure Failure = LoadFailure::NotLoadable;  // when nothing was imported
+};
+
+// Imports a drawing: regular files only, so that a FIFO or a device is refused at once. The
+// problem holds the drawing's nodes and elements as end-nodes topology with every section mark
+// at its count, the title of the drawing's file name, the length unit the drawing names and the
+// maximum of incident elements derived as after LOAD; its Geometry File is the drawing's path
+// with ".dat", so that Create never writes over the drawing. Nothing when the file cannot be
+// read, is no drawing, holds no line, or its tables would not fit in memory.
+DrawingLoad ReadDrawingFile(const std::filesystem::path& path);
+
+}  // namespace quillon::app
