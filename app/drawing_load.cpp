@@ -1,5 +1,7 @@
 #include "app/drawing_load.h"
 
+#include <algorithm>
+#include <cctype>
 #include <new>
 
 #include "app/available_memory.h"
@@ -58,6 +60,13 @@ model::ProblemStore StoreOf(model::GeneralData general, const exchange::DrawnStr
 }
 
 }  // namespace
+
+bool IsDrawingName(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".dxf";
+}
 
 DrawingLoad ReadDrawingFile(const std::filesystem::path& path) {
     DrawingLoad load;

@@ -17,6 +17,9 @@ struct DrawingLoad {
     LoadFailure Failure = LoadFailure::NotLoadable;  // when nothing was imported
 };
 
+// Whether LOAD takes the file named as a drawing: its name ends in ".dxf", in any case.
+bool IsDrawingName(const std::filesystem::path& path);
+
 // Imports a drawing: regular files only, so that a FIFO or a device is refused at once. The
 // problem holds the drawing's nodes and elements as end-nodes topology with every section mark
 // at its count, the title of the drawing's file name, the length unit the drawing names and the
