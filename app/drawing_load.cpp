@@ -69,12 +69,20 @@ bool IsDrawingName(const std::filesystem::path& path) {
 }
 
 DrawingLoad ReadDrawingFile(const std::filesystem::path& path) {
-    DrawingLoad load;
-    const std::optional<std::string> text = files::ReadRegularFile(path);
-    if (!text) {
-        return load;
+    const files::Descriptor file = files::OpenRegularFile(path, files::Access::Read);
+    if (!file) {
+        return {};
     }
+    return ReadOpenDrawing(file, path);
+}
+
+DrawingLoad ReadOpenDrawing(const files::Descriptor& file, const std::filesystem::path& path) {
+    DrawingLoad load;
     try {
+        const std::optional<std::string> text = files::ReadOpenFile(file);
+        if (!text) {
+            return load;
+        }
         const std::optional<exchange::Drawing> drawing = exchange::ReadDrawing(*text);
         if (!drawing) {
             return load;

@@ -5,6 +5,7 @@
 
 #include "app/geometry_file_load.h"
 #include "exchange/drawing_import.h"
+#include "files/descriptor.h"
 #include "model/problem_store.h"
 
 namespace quillon::app {
@@ -27,5 +28,8 @@ bool IsDrawingName(const std::filesystem::path& path);
 // with ".dat", so that Create never writes over the drawing. Nothing when the file cannot be
 // read, is no drawing, holds no line, or its tables would not fit in memory.
 DrawingLoad ReadDrawingFile(const std::filesystem::path& path);
+
+// The same for a drawing already open; `path` names it for the title and the Geometry File.
+DrawingLoad ReadOpenDrawing(const files::Descriptor& file, const std::filesystem::path& path);
 
 }  // namespace quillon::app
