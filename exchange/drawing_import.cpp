@@ -12,8 +12,16 @@ namespace {
 
 constexpr double MergeFraction = 1e-6;
 
-// The diagonal of the bounding box of the lines' end points.
-double Extent(const std::vector<DrawingLine>& lines) {
+struct Box {
+    DrawingPoint Low{};
+    DrawingPoint High{};
+    double Diagonal() const {
+        return std::hypot(High[0] - Low[0], High[1] - Low[1], High[2] - Low[2]);
+    }
+};
+
+// The bounding box of the lines' end points.
+Box BoundsOf(const std::vector<DrawingLine>& lines) {
     DrawingPoint low{}, high{};
     bool first = true;
     for (const DrawingLine& line : lines) {
@@ -25,7 +33,7 @@ double Extent(const std::vector<DrawingLine>& lines) {
             first = false;
         }
     }
-    return std::hypot(high[0] - low[0], high[1] - low[1], high[2] - low[2]);
+    return {low, high};
 }
 
 struct Cell {
@@ -43,11 +51,13 @@ struct CellHash {
 };
 
 // Points merged with the first point met within the tolerance: the grid's cells are as wide as
-// the tolerance, so a point's partners lie in its own cell or the 26 around it.
+// the tolerance, so a point's partners lie in its own cell or the 26 around it. Cells count from
+// the box's low corner, so that a drawing far from the origin has cell numbers as small as one
+// near it.
 class PointMerger {
   public:
-    explicit PointMerger(double tolerance)
-        : tolerance_(tolerance), cellWidth_(tolerance > 0 ? tolerance : 1) {}
+    PointMerger(const Box& box, double tolerance)
+        : low_(box.Low), tolerance_(tolerance), cellWidth_(tolerance > 0 ? tolerance : 1) {}
 
     // The number, from 0, of the point this one merges with, or a new one.
     int Merge(const DrawingPoint& p) {
@@ -86,12 +96,13 @@ class PointMerger {
         return d < tolerance_ || d == 0;
     }
     Cell CellOf(const DrawingPoint& p) const {
-        const auto index = [this](double v) {
-            return static_cast<std::int64_t>(std::floor(v / cellWidth_));
+        const auto index = [this, &p](std::size_t c) {
+            return static_cast<std::int64_t>(std::floor((p[c] - low_[c]) / cellWidth_));
         };
-        return {index(p[0]), index(p[1]), index(p[2])};
+        return {index(0), index(1), index(2)};
     }
 
+    DrawingPoint low_;
     double tolerance_;
     double cellWidth_;
     std::vector<DrawingPoint> points_;
@@ -123,7 +134,8 @@ DrawnStructure StructureOf(const Drawing& drawing) {
     structure.NotRead = drawing.NotRead;
     structure.LengthUnit = LengthUnitOf(drawing.Units);
 
-    PointMerger merger(MergeFraction * Extent(drawing.Lines));
+    const Box box = BoundsOf(drawing.Lines);
+    PointMerger merger(box, MergeFraction * box.Diagonal());
     struct Kept {
         int Start, End, Layer;
     };

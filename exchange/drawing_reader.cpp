@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <unordered_map>
@@ -32,6 +33,13 @@ struct Placement {
         return {Offset[0] + x * Cos - y * Sin, Offset[1] + x * Sin + y * Cos, Offset[2] + z};
     }
 };
+
+// Whether a point's coordinates are numbers a node may hold.
+bool Held(const DrawingPoint& p) {
+    return std::ranges::all_of(p, [](double c) {
+        return std::isfinite(c) && std::abs(c) <= std::numeric_limits<float>::max();
+    });
+}
 
 // The placements of the inserts that draw a block's entity, the outermost first.
 using Placements = std::vector<Placement>;
@@ -259,8 +267,13 @@ class Collector : public DL_CreationAdapter {
             switch (entry.What) {
                 case Content::Kind::Segment: {
                     const Segment& s = content.Segments[entry.Index];
-                    drawing.Lines.push_back({Placed(chain, s.Start), Placed(chain, s.End),
-                                             ShownLayer(s.Layer, inherited, drawing)});
+                    const DrawingPoint start = Placed(chain, s.Start);
+                    const DrawingPoint end = Placed(chain, s.End);
+                    if (!Held(start) || !Held(end)) {
+                        ++drawing.NotRead;
+                        break;
+                    }
+                    drawing.Lines.push_back({start, end, ShownLayer(s.Layer, inherited, drawing)});
                     break;
                 }
                 case Content::Kind::Insert:

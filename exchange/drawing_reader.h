@@ -33,7 +33,8 @@ struct Drawing {
 // closing segment of a closed one; INSERT of a block, expanded with its position, scale, rotation
 // and array of columns and rows. An entity of a block on layer "0" takes the layer of the insert
 // that draws it, as CAD programs show it. Paper space is passed over. Nothing when the text is no
-// DXF drawing.
+// DXF drawing. A line with a coordinate that is no number, or beyond what a node may hold, is not
+// read.
 std::optional<Drawing> ReadDrawing(std::string_view text);
 
 }  // namespace quillon::exchange

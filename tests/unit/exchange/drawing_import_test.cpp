@@ -15,8 +15,9 @@ namespace {
 using namespace test;
 
 std::string Number(double value) {
-    // Rounded to micro-units, so that turned blocks compare without their last bits.
-    const double rounded = std::round(value * 1e6) / 1e6;
+    // Rounded to micro-units, so that turned blocks compare without their last bits; far from the
+    // origin as it is.
+    const double rounded = std::abs(value) < 1e6 ? std::round(value * 1e6) / 1e6 : value;
     std::array<char, 32> text{};
     const auto written = std::to_chars(text.begin(), text.end(), rounded == 0 ? 0 : rounded);
     return std::string(text.begin(), written.ptr);
@@ -99,6 +100,14 @@ TEST(DrawingImport, LinesBecomeNodesAndElements) {
          DrawingText(Line(0, 0, 1, 0, "0", 5, 5)),
          "nodes (0,0,5) (1,0,5); elements 1-2; layers 0:1-1; zero 0, duplicate 0, not read 0; "
          "dof 2; unit ''"},
+        {"a line beyond what a node may hold is not read, and sets no extent",
+         DrawingText(Line(0, 0, 1e300, 0) + Line(0, 0, 1, 0) + Line(1.0000001, 0, 2, 0)),
+         "nodes (0,0,0) (1,0,0) (2,0,0); elements 1-2 2-3; layers 0:1-2; zero 0, duplicate 0, "
+         "not read 1; dof 2; unit ''"},
+        {"a drawing far from the origin merges as one near it",
+         DrawingText(Line(1e17, 0, 1e17 + 1024, 0) + Line(1e17 + 1024, 0, 1e17 + 1024, 512)),
+         "nodes (1e+17,0,0) (100000000000001024,0,0) (100000000000001024,512,0); "
+         "elements 1-2 2-3; layers 0:1-2; zero 0, duplicate 0, not read 0; dof 2; unit ''"},
         {"$INSUNITS 6 is metres", DrawingText(Line(0, 0, 1, 0), "", 6),
          "nodes (0,0,0) (1,0,0); elements 1-2; layers 0:1-1; zero 0, duplicate 0, not read 0; "
          "dof 2; unit 'm'"},
