@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -15,8 +16,6 @@ namespace quillon::exchange {
 namespace {
 
 constexpr std::string_view InheritingLayer = "0";
-// Blocks that insert themselves, directly or not, are drawn to this depth and no deeper.
-constexpr int DeepestInsert = 64;
 
 // Where a block's entities land: scaled about the block's base point, turned, then moved.
 struct Placement {
@@ -194,14 +193,19 @@ class Collector : public DL_CreationAdapter {
     void addHatch(const DL_HatchData&) override { AddOther(); }
     void addImage(const DL_ImageData&) override { AddOther(); }
 
-    // Model space with every insert expanded, the layers renumbered by their first line.
-    Drawing Expanded() {
+    // Model space with every insert expanded, the layers renumbered by their first line; nothing
+    // when it draws more than MostDrawnEntities.
+    std::optional<Drawing> Expanded() {
         EndPolyline();
         Drawing drawing;
         drawing.Units = units_;
         shownLayer_.assign(names_.size(), -1);
+        std::unordered_map<const Content*, std::int64_t> counted;
+        if (Count(model_, counted) > MostDrawnEntities) {
+            return std::nullopt;
+        }
         Placements chain;
-        Draw(model_, chain, -1, 0, drawing);
+        Draw(model_, chain, -1, drawing);
         return drawing;
     }
 
@@ -261,8 +265,43 @@ class Collector : public DL_CreationAdapter {
         return shown;
     }
 
-    void Draw(const Content& content, Placements& chain, int inherited, int depth,
-              Drawing& drawing) {
+    // The block an insert draws; none when it names no block, or one being drawn, which inserts
+    // itself, directly or through others, and would never end.
+    const Block* Inserted(const Insert& insert) const {
+        const auto block = blocks_.find(insert.Data.name);
+        if (block == blocks_.end() || std::ranges::find(open_, &block->second) != open_.end()) {
+            return nullptr;
+        }
+        return &block->second;
+    }
+
+    // How many entities the content draws, inserts expanded, each block counted once; beyond
+    // MostDrawnEntities the count stops, so that blocks doubling each other cost no time.
+    std::int64_t Count(const Content& content,
+                       std::unordered_map<const Content*, std::int64_t>& counted) {
+        std::int64_t count = static_cast<std::int64_t>(content.Entries.size());
+        for (const Insert& insert : content.Inserts) {
+            const Block* block = Inserted(insert);
+            if (block == nullptr) {
+                continue;
+            }
+            auto [at, added] = counted.try_emplace(block, 0);
+            if (added) {
+                open_.push_back(block);
+                at->second = Count(*block, counted);
+                open_.pop_back();
+            }
+            const std::int64_t copies = std::int64_t{std::max(insert.Data.cols, 1)} *
+                                        std::int64_t{std::max(insert.Data.rows, 1)};
+            if (copies > MostDrawnEntities || at->second > MostDrawnEntities / copies) {
+                return MostDrawnEntities + 1;
+            }
+            count = std::min(count + copies * at->second, MostDrawnEntities + 1);
+        }
+        return count;
+    }
+
+    void Draw(const Content& content, Placements& chain, int inherited, Drawing& drawing) {
         for (const Content::Entry& entry : content.Entries) {
             switch (entry.What) {
                 case Content::Kind::Segment: {
@@ -277,7 +316,7 @@ class Collector : public DL_CreationAdapter {
                     break;
                 }
                 case Content::Kind::Insert:
-                    DrawInsert(content.Inserts[entry.Index], chain, inherited, depth, drawing);
+                    DrawInsert(content.Inserts[entry.Index], chain, inherited, drawing);
                     break;
                 case Content::Kind::Other:
                     ++drawing.NotRead;
@@ -286,17 +325,16 @@ class Collector : public DL_CreationAdapter {
         }
     }
 
-    void DrawInsert(const Insert& insert, Placements& chain, int inherited, int depth,
-                    Drawing& drawing) {
-        const auto block = blocks_.find(insert.Data.name);
-        if (block == blocks_.end() || depth >= DeepestInsert) {
+    void DrawInsert(const Insert& insert, Placements& chain, int inherited, Drawing& drawing) {
+        const Block* block = Inserted(insert);
+        if (block == nullptr) {
             ++drawing.NotRead;
             return;
         }
         const DL_InsertData& d = insert.Data;
         const double angle = d.angle * std::numbers::pi / 180;
         Placement inner;
-        inner.Base = block->second.Base;
+        inner.Base = block->Base;
         // A scale factor of 0 is none given.
         const auto factor = [](double s) { return s == 0 ? 1.0 : s; };
         inner.Scale = {factor(d.sx), factor(d.sy), factor(d.sz)};
@@ -314,7 +352,9 @@ class Collector : public DL_CreationAdapter {
                 inner.Offset = {d.ipx + dx * inner.Cos - dy * inner.Sin,
                                 d.ipy + dx * inner.Sin + dy * inner.Cos, d.ipz};
                 chain.push_back(inner);
-                Draw(block->second, chain, layer, depth + 1, drawing);
+                open_.push_back(block);
+                Draw(*block, chain, layer, drawing);
+                open_.pop_back();
                 chain.pop_back();
             }
         }
@@ -326,6 +366,7 @@ class Collector : public DL_CreationAdapter {
     std::unordered_map<std::string, int> layerIndex_;
     std::vector<std::string> names_;
     std::vector<int> shownLayer_;
+    std::vector<const Block*> open_;  // the blocks being drawn, the outermost first
     int units_ = 0;
 
     // The polyline being read: where it goes, its layer and its vertices so far.

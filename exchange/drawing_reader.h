@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,16 @@ struct Drawing {
     int Units = 0;
 };
 
+// More entities than any problem Quillon takes has elements: a drawing whose blocks, inserted
+// into each other, draw more is refused rather than expanded without end.
+inline constexpr std::int64_t MostDrawnEntities = 50'000'000;
+
 // Reads a DXF text: LINE; LWPOLYLINE and POLYLINE (2-D and 3-D) as one line per segment, with the
 // closing segment of a closed one; INSERT of a block, expanded with its position, scale, rotation
 // and array of columns and rows. An entity of a block on layer "0" takes the layer of the insert
 // that draws it, as CAD programs show it. Paper space is passed over. Nothing when the text is no
-// DXF drawing. A line with a coordinate that is no number, or beyond what a node may hold, is not
-// read.
+// DXF drawing, or when it draws more than MostDrawnEntities. A line with a coordinate that is no
+// number, or beyond what a node may hold, is not read.
 std::optional<Drawing> ReadDrawing(std::string_view text);
 
 }  // namespace quillon::exchange

@@ -153,6 +153,25 @@ TEST(DrawingImport, PointsMergeAcrossTheGridsCells) {
     }
 }
 
+// A block that inserts itself is drawn once, its own insert not read; blocks that double each
+// other thirty times over would draw a thousand million lines, and the drawing is refused.
+TEST(DrawingImport, BlocksInsertedInThemselvesOrWithoutEndAreNotExpanded) {
+    const std::optional<Drawing> looped = ReadDrawing(DrawingText(
+        Insert("A", 0, 0, 1, 0), Block("A", Line(0, 0, 1, 0) + Insert("B", 5, 0, 1, 0)) +
+                                     Block("B", Line(0, 0, 0, 1) + Insert("A", 5, 0, 1, 0))));
+    ASSERT_TRUE(looped);
+    EXPECT_EQ(looped->Lines.size(), 2u);
+    EXPECT_EQ(looped->NotRead, 1);
+
+    std::string blocks = Block("B0", Line(0, 0, 1, 0));
+    for (int level = 1; level <= 30; ++level) {
+        const std::string inner = "B" + std::to_string(level - 1);
+        blocks += Block("B" + std::to_string(level),
+                        Insert(inner, 0, 0, 1, 0) + Insert(inner, 0, level, 1, 0));
+    }
+    EXPECT_FALSE(ReadDrawing(DrawingText(Insert("B30", 0, 0, 1, 0), blocks)));
+}
+
 TEST(DrawingImport, TextsThatAreNoDrawingsAreRefused) {
     for (const char* text : {"", "hello world\n", "0\nLINE\n10\n0\n", "999\nonly a comment\n"}) {
         EXPECT_FALSE(ReadDrawing(text)) << text;
