@@ -1,5 +1,7 @@
 #include "app/file_commands.h"
 
+#include "app/drawing_load.h"
+#include "app/drawing_message.h"
 #include "app/geometry_file_load.h"
 #include "app/main_dialog.h"
 #include "app/messages.h"
@@ -72,8 +74,7 @@ std::optional<std::string> ChooseOldFile(ApplicationContext& context) {
     }
     ui::FileChooserRequest request;
     request.Title = LoadChooserTitle;
-    request.FilterDescription = "Data files (*.dat)";
-    request.FilterPattern = "*.dat";
+    request.Filters = {{"Data files (*.dat)", "*.dat"}, {"Drawings (*.dxf)", "*.dxf"}};
     request.DefaultExtension = "dat";
     request.InitialFolder = context.DataDirectory;
     request.FileName = context.LoadChooserName;
@@ -96,16 +97,48 @@ std::string LoadedWithLinesPassedOver(std::string_view languageCode, const std::
            model::NumberRunsText(numbers, LineRunJoiner.In(languageCode), MostLineRunsNamed);
 }
 
+// The problem loaded from the file named takes the place of the one held, records kept beyond
+// counts included, and the main dialog names both the file and the Geometry File.
+void HoldLoadedProblem(ApplicationContext& context, ui::Dialog& mainDialog,
+                       model::ProblemStore&& store, const std::string& name,
+                       std::vector<geometry_file::PassedOverLine>&& passedOver) {
+    const ui::DialogToolkit& toolkit = context.Toolkit;
+    context.Store = std::move(store);
+    context.Store.FileLoaded = true;
+    // A label shows one line, as the name field does.
+    toolkit.SetText(mainDialog, main_dialog::LoadedFile, model::OneLineText(name));
+    toolkit.SetText(mainDialog, main_dialog::FileName, context.Store.General.GeometryFileName);
+    toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
+    context.PassedOverLines = std::move(passedOver);
+}
+
+bool ImportDrawing(ApplicationContext& context, ui::Dialog& mainDialog, const std::string& name) {
+    DrawingLoad load = ReadDrawingFile(name);
+    if (!load.Store) {
+        context.Platform.Messages.Show(MainMessageCaption,
+                                       CannotLoad(context.LanguageCode, name, load.Failure),
+                                       ui::MessageKind::Error);
+        return false;
+    }
+    HoldLoadedProblem(context, mainDialog, std::move(*load.Store), name, {});
+    context.Platform.Messages.Show(
+        MainMessageCaption, ImportedDrawingMessage(context.LanguageCode, name, load.Structure),
+        ui::MessageKind::Information);
+    return true;
+}
+
 }  // namespace
 
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
-    const ui::DialogToolkit& toolkit = context.Toolkit;
-    toolkit.SetLogical(mainDialog, main_dialog::NewLoad, false);
+    context.Toolkit.SetLogical(mainDialog, main_dialog::NewLoad, false);
     const std::optional<std::string> chosen = ChooseOldFile(context);
     if (!chosen) {
         return false;
     }
     const std::string& name = *chosen;
+    if (IsDrawingName(name)) {
+        return ImportDrawing(context, mainDialog, name);
+    }
     GeometryFileLoad read = ReadFile(name);
     std::optional<geometry_file::LoadedProblem>& loaded = read.Loaded;
     if (!loaded) {
@@ -114,15 +147,9 @@ bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
                                        ui::MessageKind::Error);
         return false;
     }
-    // The loaded problem takes the place of the one held, records kept beyond counts included.
-    context.Store = std::move(loaded->Store);
-    context.Store.General.GeometryFileName = name;
-    context.Store.FileLoaded = true;
-    // A label shows one line, as the name field does.
-    toolkit.SetText(mainDialog, main_dialog::LoadedFile, model::OneLineText(name));
-    toolkit.SetText(mainDialog, main_dialog::FileName, name);
-    toolkit.SetLogical(mainDialog, main_dialog::View, true, ui::ENABLED);
-    context.PassedOverLines = std::move(loaded->PassedOver);
+    loaded->Store.General.GeometryFileName = name;
+    HoldLoadedProblem(context, mainDialog, std::move(loaded->Store), name,
+                      std::move(loaded->PassedOver));
     if (!context.PassedOverLines.empty()) {
         context.Platform.Messages.Show(
             MainMessageCaption,

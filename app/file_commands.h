@@ -11,10 +11,11 @@ inline constexpr std::string_view LoadChooserTitle = "Select Geometry File (old)
 // Select: lets the person choose the name under which Create writes the file.
 void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
-// LOAD: lets the person choose an old Geometry File and reads it in place of the problem held,
-// asking first when that problem has changed. True when a problem was loaded; a load that passed
-// over lines names them, and keeps them for the preview. A file that cannot be loaded leaves
-// everything as it was and says so. New Load is unticked in every case.
+// LOAD: lets the person choose an old Geometry File, or a drawing (".dxf"), and reads it in place
+// of the problem held, asking first when that problem has changed. True when a problem was
+// loaded; a load that passed over lines names them, and keeps them for the preview; an imported
+// drawing tells what was made of it. A file that cannot be loaded leaves everything as it was and
+// says so. New Load is unticked in every case.
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
 // View: shows the named file in the text viewer and returns when it is closed.

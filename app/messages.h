@@ -47,6 +47,23 @@ inline constexpr BilingualText LinesPassedOver{"\nWARNING: Lines Passed Over: ",
 using dialogs::LineRunJoiner;
 using dialogs::MostLineRunsNamed;
 
+// After a drawing was imported, its lines joined by "\n": ImportedDrawing and the path; the
+// counts of nodes and elements; the lines dropped, when any were; the entities not read, when any
+// were; where more than one layer holds lines, each layer's range of elements, at most
+// MostLayersNamed of them and then "...". Each line is its pieces with the values between them.
+inline constexpr BilingualText ImportedDrawing{"Imported Drawing: ", "Desen importat: "};
+inline constexpr BilingualText NodesAndElements[] = {
+    {"", ""}, {" Nodes, ", " noduri, "}, {" Elements", " elemente"}};
+inline constexpr BilingualText LinesDropped[] = {
+    {"Dropped: ", "Eliminate: "},
+    {" Zero-Length and ", " linii de lungime zero si "},
+    {" Duplicate Lines", " linii duble"}};
+inline constexpr BilingualText EntitiesNotRead[] = {{"Not Read: ", "Necitite: "},
+                                                    {" Other Entities", " alte entitati"}};
+inline constexpr BilingualText LayerElements[] = {
+    {"Layer ", "Stratul "}, {": Elements ", ": elementele "}, {" to ", " la "}, {"", ""}};
+inline constexpr int MostLayersNamed = 20;
+
 inline constexpr BilingualText InitialTimeShouldBeZero{"This value should be 0",
                                                        "Aceasta valoare trebuie sa fie 0"};
 

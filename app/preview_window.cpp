@@ -204,8 +204,7 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
     ui::FileChooserRequest request;
     request.Title = "Save Picture";
     request.AcceptCaption = "Save";
-    request.FilterDescription = "Pictures";
-    request.FilterPattern = "*.png *.svg";
+    request.Filters = {{"Pictures", "*.png *.svg"}};
     request.DefaultExtension = "png";
     request.InitialFolder = context.DataDirectory;
     request.FileName = context.PictureChooserName;

@@ -63,6 +63,10 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
     if (!file) {
         return std::nullopt;
     }
+    return ReadOpenFile(file, limit);
+}
+
+std::optional<std::string> ReadOpenFile(const Descriptor& file, std::size_t limit) {
     std::string content;
     while (content.size() < limit) {
         const std::size_t start = content.size();

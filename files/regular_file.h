@@ -27,4 +27,9 @@ std::optional<std::size_t> ReadSome(const Descriptor& file, char* into, std::siz
 std::optional<std::string> ReadRegularFile(
     const std::filesystem::path& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
+// The content of an open file from where it stands: all of it, or its next `limit` bytes.
+// Nothing when a read fails.
+std::optional<std::string> ReadOpenFile(
+    const Descriptor& file, std::size_t limit = std::numeric_limits<std::size_t>::max());
+
 }  // namespace quillon::files

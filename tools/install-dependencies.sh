@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
-    libsuitesparse-dev liblapack-dev
+    libsuitesparse-dev liblapack-dev libdxflib-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang libclang-rt-14-dev
     fonts-dejavu-core xvfb xauth

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/dialog_backend.h"
 #include "ui/drawing.h"
@@ -37,11 +38,18 @@ class MessageBoxService {
                                   MessageAnswer onClose) = 0;
 };
 
+// Files of one kind a chooser may show: a description ("Data files (*.dat)") and its patterns
+// ("*.dat"), blank-separated.
+struct FileFilter {
+    std::string Description;
+    std::string Pattern;
+    bool operator==(const FileFilter&) const = default;
+};
+
 struct FileChooserRequest {
     std::string Title;
-    std::string FilterDescription;  // empty: no filter
-    std::string FilterPattern;
-    std::string DefaultExtension;  // added to a name that has none
+    std::vector<FileFilter> Filters;  // the first is shown first; none: all files
+    std::string DefaultExtension;     // added to a name that has none
     std::filesystem::path InitialFolder;
     std::string FileName;       // the name the chooser opens with
     std::string AcceptCaption;  // of the button that confirms; empty: the chooser's own ("Open")

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 
+#include "app/drawing_load.h"
 #include "app/geometry_file_load.h"
 #include "files/regular_file.h"
 #include "model/number_text.h"
@@ -45,6 +46,33 @@ std::string OpenFailure(const std::string& name, int error) {
 
 const std::string OutOfMemory = "not enough memory";
 
+// A Geometry File loaded as LOAD loads it, or a drawing imported as LOAD imports it, with the
+// lines passed over (none for a drawing); nothing, and why, when it cannot be.
+struct CheckedProblem {
+    std::optional<geometry_file::LoadedProblem> Loaded;
+    std::string Failure;
+};
+
+CheckedProblem Load(const files::Descriptor& file, const std::string& name) {
+    if (app::IsDrawingName(name)) {
+        app::DrawingLoad load = app::ReadOpenDrawing(file, name);
+        if (load.Store) {
+            return {geometry_file::LoadedProblem{std::move(*load.Store), {}}, {}};
+        }
+        return {std::nullopt, load.Failure == app::LoadFailure::NotEnoughMemory
+                                  ? "cannot be loaded: " + OutOfMemory
+                                  : "cannot be loaded: not a drawing, or no line in it"};
+    }
+    app::GeometryFileLoad read = app::ReadOpenGeometryFile(file);
+    if (read.Loaded) {
+        return {std::move(read.Loaded), {}};
+    }
+    return {std::nullopt, read.Failure == app::LoadFailure::NotEnoughMemory
+                              ? "cannot be loaded: " + OutOfMemory
+                              : "cannot be loaded: not a Geometry File, cut short before its "
+                                "coordinates, or counts beyond what Quillon takes"};
+}
+
 }  // namespace
 
 FileState CheckFile(const std::string& name, std::ostream& out) {
@@ -52,14 +80,10 @@ FileState CheckFile(const std::string& name, std::ostream& out) {
     if (!file) {
         return NotLoaded(out, name, OpenFailure(name, errno));
     }
-    const app::GeometryFileLoad read = app::ReadOpenGeometryFile(file);
-    const std::optional<geometry_file::LoadedProblem>& loaded = read.Loaded;
+    const CheckedProblem checked = Load(file, name);
+    const std::optional<geometry_file::LoadedProblem>& loaded = checked.Loaded;
     if (!loaded) {
-        return NotLoaded(out, name,
-                         read.Failure == app::LoadFailure::NotEnoughMemory
-                             ? "cannot be loaded: " + OutOfMemory
-                             : "cannot be loaded: not a Geometry File, cut short before its "
-                               "coordinates, or counts beyond what Quillon takes");
+        return NotLoaded(out, name, checked.Failure);
     }
     // The gap list may need more memory than the load left: a file it cannot be made for is
     // not checked, and the next file is.

@@ -1,4 +1,5 @@
-// quillon-check FILE...: the reader and the gap list of the preview on the command line.
+// quillon-check FILE...: the reader, or the import of a drawing, and the gap list of the preview
+// on the command line.
 
 #include <algorithm>
 #include <iostream>
@@ -13,7 +14,8 @@ namespace {
 constexpr std::string_view Usage = "usage: quillon-check [--help] [--] FILE...\n";
 
 constexpr std::string_view Help =
-    "Reads each Geometry File as Quillon's LOAD does and lists what keeps it from being whole,\n"
+    "Reads each Geometry File, or drawing (FILE.dxf), as Quillon's LOAD does and lists what\n"
+    "keeps it from being whole,\n"
     "one line each as FILE:LINE: text (LINE 0 where no line applies):\n"
     "  every line the reader passed over, and why;\n"
     "  every gap the preview lists: nodes without coordinates, elements without end nodes or\n"

@@ -61,13 +61,13 @@ class NameOnlyIconProvider final : public QFileIconProvider {
 
 // Qt shows a filter as its description followed by its patterns in parentheses; a description
 // that already ends with them is shown as it is.
-QString NameFilter(const FileChooserRequest& request) {
-    const std::string patterns = "(" + request.FilterPattern + ")";
-    std::string filter = request.FilterDescription;
-    if (!filter.ends_with(patterns)) {
-        filter += " " + patterns;
+QString NameFilter(const FileFilter& filter) {
+    const std::string patterns = "(" + filter.Pattern + ")";
+    std::string shown = filter.Description;
+    if (!shown.ends_with(patterns)) {
+        shown += " " + patterns;
     }
-    return QString::fromStdString(filter);
+    return QString::fromStdString(shown);
 }
 
 // Room for the detail view to show sizes, types and dates whole.
@@ -103,8 +103,12 @@ std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& reque
     if (!request.AcceptCaption.empty()) {
         chooser.setLabelText(QFileDialog::Accept, QString::fromStdString(request.AcceptCaption));
     }
-    if (!request.FilterDescription.empty()) {
-        chooser.setNameFilter(NameFilter(request));
+    if (!request.Filters.empty()) {
+        QStringList filters;
+        for (const FileFilter& filter : request.Filters) {
+            filters.append(NameFilter(filter));
+        }
+        chooser.setNameFilters(filters);
     }
     chooser.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     chooser.resize(ChooserWidth, ChooserHeight);

@@ -35,7 +35,7 @@ TEST_F(FileCommandsTest, SelectOpensInDatWithTheLastChosenNameAndFillsTheNameFie
     ASSERT_EQ(platform.Requests.size(), 3u);
     EXPECT_EQ(platform.Requests[0].Title, "Select Geometry File (new)\".dat\"");
     EXPECT_EQ(platform.Requests[0].DefaultExtension, "dat");
-    EXPECT_TRUE(platform.Requests[0].FilterDescription.empty());
+    EXPECT_TRUE(platform.Requests[0].Filters.empty());
     EXPECT_EQ(platform.Requests[0].InitialFolder, "/work/Dat/");
     EXPECT_EQ(platform.Requests[0].FileName, "");
     EXPECT_EQ(platform.Requests[1].FileName, "/work/Dat/a.dat");
@@ -63,8 +63,9 @@ TEST_F(FileCommandsTest, LoadOpensInDatOnDataFilesWithTheLastChosenNameAndUntick
     }
     ASSERT_EQ(platform.Requests.size(), 3u);
     EXPECT_EQ(platform.Requests[0].Title, "Select Geometry File (old)\".dat\"");
-    EXPECT_EQ(platform.Requests[0].FilterDescription, "Data files (*.dat)");
-    EXPECT_EQ(platform.Requests[0].FilterPattern, "*.dat");
+    EXPECT_EQ(platform.Requests[0].Filters,
+              (std::vector<ui::FileFilter>{{"Data files (*.dat)", "*.dat"},
+                                           {"Drawings (*.dxf)", "*.dxf"}}));
     EXPECT_EQ(platform.Requests[0].DefaultExtension, "dat");
     EXPECT_EQ(platform.Requests[0].InitialFolder, "/work/Dat/");
     EXPECT_EQ(platform.Requests[1].FileName, "");

@@ -46,7 +46,7 @@ TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastO
         const ui::FileChooserRequest& request = platform.Requests.back();
         EXPECT_EQ(request.FileName, previous);
         EXPECT_EQ(request.InitialFolder, folder.Path());
-        EXPECT_EQ(request.FilterPattern, "*.png *.svg");
+        EXPECT_EQ(request.Filters, (std::vector<ui::FileFilter>{{"Pictures", "*.png *.svg"}}));
         EXPECT_EQ(request.DefaultExtension, "png");
         previous = chosen;
     }

@@ -152,35 +152,40 @@ std::vector<std::string> FilesBelow(const fs::path& folder) {
 TEST(QtFileChooser, ShowsItsFilterOnceNamesItsButtonAndKeepsNoSettings) {
     const test::ScratchFolder folder;
     struct Case {
-        std::string Description;
-        std::string Pattern;
+        std::vector<FileFilter> Filters;
         std::string AcceptCaption;
-        std::string FilterShown;
+        std::vector<std::string> FiltersShown;
         std::string ButtonShown;
     };
     for (const Case& c : {
-             Case{"Data files (*.dat)", "*.dat", "", "Data files (*.dat)", "Open"},
-             Case{"Pictures", "*.png *.svg", "Save", "Pictures (*.png *.svg)", "Save"},
-             Case{"", "", "Select", "All Files (*)", "Select"},
+             Case{{{"Data files (*.dat)", "*.dat"}, {"Drawings (*.dxf)", "*.dxf"}},
+                  "",
+                  {"Data files (*.dat)", "Drawings (*.dxf)"},
+                  "Open"},
+             Case{{{"Pictures", "*.png *.svg"}}, "Save", {"Pictures (*.png *.svg)"}, "Save"},
+             Case{{}, "Select", {"All Files (*)"}, "Select"},
          }) {
         FileChooserRequest request;
-        request.FilterDescription = c.Description;
-        request.FilterPattern = c.Pattern;
+        request.Filters = c.Filters;
         request.AcceptCaption = c.AcceptCaption;
         request.DefaultExtension = "dat";
         request.InitialFolder = folder.Path();
-        std::string filterShown;
+        std::vector<std::string> filtersShown;
         std::string buttonShown;
         const std::optional<std::string> chosen = WithChooser(request, [&](QFileDialog& chooser) {
+            // The first filter is the one in force.
             const auto* filter = chooser.findChild<QComboBox*>("fileTypeCombo");
-            filterShown = filter->currentText().toStdString();
+            filtersShown.push_back(filter->currentText().toStdString());
+            for (int i = 1; i < filter->count(); ++i) {
+                filtersShown.push_back(filter->itemText(i).toStdString());
+            }
             buttonShown = AcceptButtonText(chooser);
             auto* name = chooser.findChild<QLineEdit*>("fileNameEdit");
             name->setText("frame");
             QTest::keyClick(name, Qt::Key_Return);
             return true;
         });
-        EXPECT_EQ(filterShown, c.FilterShown);
+        EXPECT_EQ(filtersShown, c.FiltersShown);
         EXPECT_EQ(buttonShown, c.ButtonShown);
         // A name for a file to be written: it need not exist.
         EXPECT_EQ(chosen, (folder / "frame.dat").string());
