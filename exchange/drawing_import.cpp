@@ -113,20 +113,21 @@ class PointMerger {
 }  // namespace
 
 std::string LengthUnitOf(int units) {
-    switch (units) {
-        case 1:
-            return "in";
-        case 2:
-            return "ft";
-        case 4:
-            return "mm";
-        case 5:
-            return "cm";
-        case 6:
-            return "m";
-        default:
-            return {};
+    for (const DrawingUnit& unit : DrawingUnits) {
+        if (unit.Code == units) {
+            return std::string(unit.Length);
+        }
     }
+    return {};
+}
+
+int InsUnitsOf(std::string_view lengthUnit) {
+    for (const DrawingUnit& unit : DrawingUnits) {
+        if (unit.Length == lengthUnit) {
+            return unit.Code;
+        }
+    }
+    return 0;
 }
 
 DrawnStructure StructureOf(const Drawing& drawing) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,7 +37,17 @@ struct DrawnStructure {
 // freedom when the nodes' Z values are not all equal.
 DrawnStructure StructureOf(const Drawing& drawing);
 
+// The length units a drawing can name, with their $INSUNITS codes.
+struct DrawingUnit {
+    int Code;
+    std::string_view Length;
+};
+inline constexpr std::array<DrawingUnit, 5> DrawingUnits{
+    {{1, "in"}, {2, "ft"}, {4, "mm"}, {5, "cm"}, {6, "m"}}};
+
 // The length unit a $INSUNITS value names: "in", "ft", "mm", "cm", "m"; empty for any other.
 std::string LengthUnitOf(int units);
+// The $INSUNITS value of a length unit; 0 (none) for a unit not in DrawingUnits.
+int InsUnitsOf(std::string_view lengthUnit);
 
 }  // namespace quillon::exchange

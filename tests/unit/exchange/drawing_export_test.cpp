@@ -1,0 +1,91 @@
+#include "exchange/drawing_export.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange/drawing_import.h"
+
+namespace quillon::exchange {
+namespace {
+
+struct RoundTripCase {
+    std::string Name;
+    StructureDrawing Written;
+    int Dof = 2;
+    int Units = 0;
+    std::vector<std::string> Layers;  // in order of their first line
+};
+
+// Coordinates as a store holds them: floats, most of them with no short decimal form.
+double Held(float value) {
+    return static_cast<double>(value);
+}
+
+std::vector<RoundTripCase> Cases() {
+    const DrawingPoint a{0, 0, 0}, b{Held(0.1f), 0, 0}, c{Held(0.1f), Held(2.3f), 0},
+        d{-Held(12.7f), Held(1.7e-3f), 0};
+    const DrawingPoint p{0, 0, Held(0.3f)}, q{Held(4.1f), 0, Held(-2.9f)},
+        r{Held(4.1f), Held(3.3f), 0};
+    return {
+        {.Name = "plane, metres",
+         .Written = {.Bars = {{a, b, 1}, {b, c, 0}, {c, a, 2}, {a, d, 1}},
+                     .Nodes = {{1, a}, {2, b}, {3, c}, {4, d}},
+                     .LengthUnit = "m"},
+         .Dof = 2,
+         .Units = 6,
+         .Layers = {"GROUP_1", "NO_GROUP", "GROUP_2"}},
+        {.Name = "space, inches",
+         .Written = {.Bars = {{p, q, 2}, {q, r, 2}, {r, p, 0}, {p, a, 1}},
+                     .Nodes = {{7, p}, {8, q}, {9, r}},
+                     .LengthUnit = "in"},
+         .Dof = 3,
+         .Units = 1,
+         .Layers = {"GROUP_2", "NO_GROUP", "GROUP_1"}},
+        {.Name = "unit a drawing cannot name",
+         .Written = {.Bars = {{a, b, 0}}, .Nodes = {}, .LengthUnit = "kN"},
+         .Dof = 2,
+         .Units = 0,
+         .Layers = {"NO_GROUP"}},
+    };
+}
+
+TEST(DrawingExport, ReadsBackTheSameBarsOnTheirGroupsLayers) {
+    for (const RoundTripCase& tried : Cases()) {
+        SCOPED_TRACE(tried.Name);
+        const std::optional<Drawing> read = ReadDrawing(DrawingText(tried.Written));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Units, tried.Units);
+        EXPECT_EQ(read->Layers, tried.Layers);
+        ASSERT_EQ(read->Lines.size(), tried.Written.Bars.size());
+        for (std::size_t i = 0; i < read->Lines.size(); ++i) {
+            const DrawnBar& bar = tried.Written.Bars[i];
+            const DrawingLine& line = read->Lines[i];
+            EXPECT_EQ(line.Start, bar.Start) << i;
+            EXPECT_EQ(line.End, bar.End) << i;
+            const std::string layer =
+                bar.Group == 0 ? "NO_GROUP" : "GROUP_" + std::to_string(bar.Group);
+            EXPECT_EQ(read->Layers[static_cast<std::size_t>(line.Layer)], layer) << i;
+        }
+        // The node numbers are texts: not read as lines.
+        EXPECT_EQ(read->NotRead, static_cast<int>(tried.Written.Nodes.size()));
+
+        const DrawnStructure structure = StructureOf(*read);
+        EXPECT_EQ(structure.DofPerNode, tried.Dof);
+        EXPECT_EQ(structure.Elements.size(), tried.Written.Bars.size());
+        EXPECT_EQ(structure.LengthUnit, LengthUnitOf(tried.Units));
+    }
+}
+
+TEST(DrawingExport, InsUnitsAndLengthUnitsAreOneTable) {
+    for (const DrawingUnit& unit : DrawingUnits) {
+        EXPECT_EQ(LengthUnitOf(InsUnitsOf(unit.Length)), unit.Length);
+    }
+    EXPECT_EQ(InsUnitsOf(""), 0);
+    EXPECT_EQ(InsUnitsOf("M"), 0);
+}
+
+}  // namespace
+}  // namespace quillon::exchange
