@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "app/language.h"
+#include "app/structure_drawing.h"
+#include "exchange/drawing_export.h"
 #include "geometry_file/writer.h"
 #include "model/number_text.h"
 #include "preview/gap_places.h"
@@ -204,7 +206,7 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
     ui::FileChooserRequest request;
     request.Title = "Save Picture";
     request.AcceptCaption = "Save";
-    request.Filters = {{"Pictures", "*.png *.svg"}};
+    request.Filters = {{"Pictures", "*.png *.svg"}, {"Drawings", "*.dxf"}};
     request.DefaultExtension = "png";
     request.InitialFolder = context.DataDirectory;
     request.FileName = context.PictureChooserName;
@@ -214,17 +216,23 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
     }
     context.PictureChooserName = *chosen;
     std::string path = *chosen;
-    const bool svg = EndsWith(path, ".svg");
-    if (!svg && !EndsWith(path, ".png")) {
-        path += ".png";
-    }
-    const ui::PictureFormat format = svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png;
-    // Written as it is rendered, through a temporary that replaces the file only when whole.
-    const bool written =
-        geometry_file::ReplaceFileContent(path, [&](const geometry_file::TextSink& sink) {
+    bool written = false;
+    if (EndsWith(path, ".dxf")) {
+        // The structure itself rather than its picture, for a CAD program to take up.
+        written = geometry_file::ReplaceFileContent(
+            path, exchange::DrawingText(StructureDrawingOf(context.Store)));
+    } else {
+        const bool svg = EndsWith(path, ".svg");
+        if (!svg && !EndsWith(path, ".png")) {
+            path += ".png";
+        }
+        const ui::PictureFormat format = svg ? ui::PictureFormat::Svg : ui::PictureFormat::Png;
+        // Written as it is rendered, through a temporary that replaces the file only when whole.
+        written = geometry_file::ReplaceFileContent(path, [&](const geometry_file::TextSink& sink) {
             return context.Platform.Pictures.Render(picture, orientation, format, PictureWidth,
                                                     PictureHeight, sink);
         });
+    }
     if (!written) {
         context.Platform.Messages.Show(
             Caption, std::string(CannotWritePicture.In(context.LanguageCode)) + path,

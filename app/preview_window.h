@@ -17,7 +17,8 @@ inline constexpr int StabilityLine = 1145;
 
 // Asks for a file and writes the picture there, the whole drawing seen from the orientation: SVG
 // when the chosen name ends in ".svg", PNG otherwise, a name that ends in neither getting ".png" so
-// that it tells what it holds. A file that cannot be written is reported and left as it was.
+// that it tells what it holds. A name ending in ".dxf" gets the committed structure as a drawing
+// instead. A file that cannot be written is reported and left as it was.
 void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
                         const ui::Orientation& orientation);
 
