@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/preview_window.h"
+#include "exchange/drawing_export.h"
 #include "headless_platform.h"
 #include "resources/dialog_template_texts.h"
 #include "tests/unit/support/scratch_folder.h"
@@ -26,14 +27,17 @@ TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastO
     struct Case {
         const char* chosen;
         const char* written;
-        const char* content;
+        std::string content;
     };
+    // The empty problem draws nothing: only the header, layers and units are written.
+    const std::string emptyDrawing = exchange::DrawingText({});
     const Case cases[] = {
         {"a.png", "a.png", "png"},
         {"b.svg", "b.svg", "svg"},
         {"c.SVG", "c.SVG", "svg"},
         {"d.jpg", "d.jpg.png", "png"},
         {"e.svg.txt", "e.svg.txt.png", "png"},
+        {"f.Dxf", "f.Dxf", emptyDrawing},
     };
     std::string previous;
     for (const Case& c : cases) {
@@ -46,7 +50,8 @@ TEST_F(PreviewPictureTest, TheNameChoosesTheFormatAndTheChooserOpensWithTheLastO
         const ui::FileChooserRequest& request = platform.Requests.back();
         EXPECT_EQ(request.FileName, previous);
         EXPECT_EQ(request.InitialFolder, folder.Path());
-        EXPECT_EQ(request.Filters, (std::vector<ui::FileFilter>{{"Pictures", "*.png *.svg"}}));
+        EXPECT_EQ(request.Filters, (std::vector<ui::FileFilter>{{"Pictures", "*.png *.svg"},
+                                                                {"Drawings", "*.dxf"}}));
         EXPECT_EQ(request.DefaultExtension, "png");
         previous = chosen;
     }
@@ -63,7 +68,7 @@ TEST_F(PreviewPictureTest, ACancelWritesNothingAndANameNoFileCanTakeIsReported) 
     std::filesystem::create_directory(folder / "taken.png");
     for (const std::string& name :
          {(folder / "taken.png").string(), (folder / std::string(300, 'n')).string() + ".png",
-          (folder / "missing" / "x.png").string()}) {
+          (folder / "missing" / "x.png").string(), (folder / "missing" / "x.dxf").string()}) {
         SCOPED_TRACE(name);
         platform.Messages.clear();
         platform.Answers = {name};
