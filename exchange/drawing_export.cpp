@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "exchange/drawing_box.h"
 #include "exchange/drawing_import.h"
 
 namespace quillon::exchange {
@@ -47,23 +48,15 @@ class DxfText {
 
 // The diagonal of the box around every point drawn.
 double Extent(const StructureDrawing& drawing) {
-    DrawingPoint low{}, high{};
-    bool first = true;
-    const auto take = [&](const DrawingPoint& p) {
-        for (std::size_t c = 0; c < 3; ++c) {
-            low[c] = first ? p[c] : std::min(low[c], p[c]);
-            high[c] = first ? p[c] : std::max(high[c], p[c]);
-        }
-        first = false;
-    };
+    DrawingBox box;
     for (const DrawnBar& bar : drawing.Bars) {
-        take(bar.Start);
-        take(bar.End);
+        box.Add(bar.Start);
+        box.Add(bar.End);
     }
     for (const DrawnNode& node : drawing.Nodes) {
-        take(node.At);
+        box.Add(node.At);
     }
-    return std::hypot(high[0] - low[0], high[1] - low[1], high[2] - low[2]);
+    return box.Diagonal();
 }
 
 void WriteHeader(DxfText& dxf, const StructureDrawing& drawing) {

@@ -6,34 +6,22 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "exchange/drawing_box.h"
+
 namespace quillon::exchange {
 
 namespace {
 
 constexpr double MergeFraction = 1e-6;
 
-struct Box {
-    DrawingPoint Low{};
-    DrawingPoint High{};
-    double Diagonal() const {
-        return std::hypot(High[0] - Low[0], High[1] - Low[1], High[2] - Low[2]);
-    }
-};
-
 // The bounding box of the lines' end points.
-Box BoundsOf(const std::vector<DrawingLine>& lines) {
-    DrawingPoint low{}, high{};
-    bool first = true;
+DrawingBox BoundsOf(const std::vector<DrawingLine>& lines) {
+    DrawingBox box;
     for (const DrawingLine& line : lines) {
-        for (const DrawingPoint& p : {line.Start, line.End}) {
-            for (std::size_t c = 0; c < 3; ++c) {
-                low[c] = first ? p[c] : std::min(low[c], p[c]);
-                high[c] = first ? p[c] : std::max(high[c], p[c]);
-            }
-            first = false;
-        }
+        box.Add(line.Start);
+        box.Add(line.End);
     }
-    return {low, high};
+    return box;
 }
 
 struct Cell {
@@ -56,7 +44,7 @@ struct CellHash {
 // near it.
 class PointMerger {
   public:
-    PointMerger(const Box& box, double tolerance)
+    PointMerger(const DrawingBox& box, double tolerance)
         : low_(box.Low), tolerance_(tolerance), cellWidth_(tolerance > 0 ? tolerance : 1) {}
 
     // The number, from 0, of the point this one merges with, or a new one.
@@ -135,7 +123,7 @@ DrawnStructure StructureOf(const Drawing& drawing) {
     structure.NotRead = drawing.NotRead;
     structure.LengthUnit = LengthUnitOf(drawing.Units);
 
-    const Box box = BoundsOf(drawing.Lines);
+    const DrawingBox box = BoundsOf(drawing.Lines);
     PointMerger merger(box, MergeFraction * box.Diagonal());
     struct Kept {
         int Start, End, Layer;
