@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct ApplicationContext {
     std::filesystem::path DataDirectory;
     std::filesystem::path ImageDirectory;
     ui::InterfaceImages Images;
+    // The file named on the command line, as an absolute path: loaded as LOAD would load it before
+    // the main dialog is shown.
+    std::optional<std::string> FileToLoad;
     // The choosers of Select, LOAD and the preview's Save Picture open with the name each
     // returned last time.
     std::string SelectChooserName;

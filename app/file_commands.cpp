@@ -132,10 +132,10 @@ bool ImportDrawing(ApplicationContext& context, ui::Dialog& mainDialog, const st
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog) {
     context.Toolkit.SetLogical(mainDialog, main_dialog::NewLoad, false);
     const std::optional<std::string> chosen = ChooseOldFile(context);
-    if (!chosen) {
-        return false;
-    }
-    const std::string& name = *chosen;
+    return chosen && LoadNamedFile(context, mainDialog, *chosen);
+}
+
+bool LoadNamedFile(ApplicationContext& context, ui::Dialog& mainDialog, const std::string& name) {
     if (IsDrawingName(name)) {
         return ImportDrawing(context, mainDialog, name);
     }

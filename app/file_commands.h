@@ -18,6 +18,12 @@ void SelectGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 // says so. New Load is unticked in every case.
 bool LoadGeometryFile(ApplicationContext& context, ui::Dialog& mainDialog);
 
+// What LOAD does with the file once it is chosen, for a file named otherwise (on the command line):
+// reads it, or imports it when it is a drawing, in place of the problem held, with LOAD's
+// messages. True when a problem was loaded; a file that cannot be loaded leaves everything as it
+// was and says so.
+bool LoadNamedFile(ApplicationContext& context, ui::Dialog& mainDialog, const std::string& name);
+
 // View: shows the named file in the text viewer and returns when it is closed.
 void ViewGeometryFile(ApplicationContext& context);
 

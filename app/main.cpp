@@ -1,9 +1,13 @@
-// The Quillon program: the application over the Qt widgets. It reads no arguments.
+// The Quillon program: the application over the Qt widgets, started on the file its command line
+// names, if any.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "files/file_size_limit.h"
 #include "resources/dialog_template_texts.h"
@@ -18,9 +22,32 @@ bool DisplayAvailable() {
            std::getenv("QT_QPA_PLATFORM") != nullptr;
 }
 
+void Print(std::string_view text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    using quillon::app::CommandLine;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const CommandLine line = quillon::app::ParseCommandLine(arguments);
+    switch (line.Asked) {
+        case CommandLine::Request::Help:
+            Print(quillon::app::CommandLineUsage, stdout);
+            Print("\n", stdout);
+            Print(quillon::app::CommandLineHelp, stdout);
+            return 0;
+        case CommandLine::Request::Version:
+            Print("quillon " QUILLON_VERSION "\n", stdout);
+            return 0;
+        case CommandLine::Request::Refused:
+            std::fprintf(stderr, "quillon: %s\n", line.Refusal.c_str());
+            Print(quillon::app::CommandLineUsage, stderr);
+            return 2;
+        case CommandLine::Request::Run:
+            break;
+    }
     // Under a file-size limit, Create then reports a write error instead of the program ending.
     quillon::files::FailWritesPastFileSizeLimit();
     if (!DisplayAvailable()) {
@@ -31,7 +58,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     quillon::ui::qt::KeepNoToolkitSettings();
-    QApplication application(argc, argv);
+    // The command line is Quillon's own: the toolkit takes none of its arguments for options.
+    int toolkitArgc = 1;
+    QApplication application(toolkitArgc, argv);
     try {
         quillon::ui::TemplateLibrary templates(quillon::resources::DialogTemplateTexts());
         quillon::ui::qt::QtDialogBackend dialogs;
@@ -44,7 +73,7 @@ int main(int argc, char** argv) {
         quillon::ui::qt::QtClipboard clipboard;
         quillon::ui::PlatformServices platform{dialogs, messages, files,    viewer,
                                                clock,   images,   pictures, clipboard};
-        quillon::app::RunQuillon(platform, templates);
+        quillon::app::RunQuillon(platform, templates, line.FileToLoad);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillon: %s\n", error.what());
         return 1;

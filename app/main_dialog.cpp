@@ -76,6 +76,7 @@ class MainDialog {
     std::optional<BilingualText> PrepareTables();
     void CountSupports();
     void ShowLoadedProblem();
+    void LoadFileGivenAtStart(const std::string& name);
     void Quit(int code);
     int NumberIn(int control) const;
     void Enable(int control, bool enabled) {
@@ -103,6 +104,9 @@ int MainDialog::Run() {
     toolkit_.InitDialog(TemplateId, dialog_);
     Register();
     Fill();
+    if (context_.FileToLoad) {
+        LoadFileGivenAtStart(*context_.FileToLoad);
+    }
     int result = toolkit_.RunModal(dialog_);
     toolkit_.ReleaseDialog(dialog_);
     return result;
@@ -271,6 +275,14 @@ void MainDialog::ShowLoadedProblem() {
     Enable(Load, false);
     // The counts now stand for the loaded nodes.
     supportsCountedFor_ = {context_.Store.NodeTable.size(), g.DofPerNode};
+}
+
+// As a LOAD of that file; one that cannot be loaded leaves the dialog as it opens.
+void MainDialog::LoadFileGivenAtStart(const std::string& name) {
+    if (LoadNamedFile(context_, dialog_, name)) {
+        ShowLoadedProblem();
+        CommonUpdate();
+    }
 }
 
 // The support counts are those of the nodes in use, which a new node count or number of degrees

@@ -24,7 +24,8 @@ void FlushSubnormalsToZero() {
 
 }  // namespace
 
-int RunQuillon(ui::PlatformServices& platform, const ui::TemplateLibrary& templates) {
+int RunQuillon(ui::PlatformServices& platform, const ui::TemplateLibrary& templates,
+               const std::optional<std::filesystem::path>& fileToLoad) {
     FlushSubnormalsToZero();
     ApplicationContext context(platform, templates);
     const std::filesystem::path current = std::filesystem::current_path();
@@ -32,6 +33,9 @@ int RunQuillon(ui::PlatformServices& platform, const ui::TemplateLibrary& templa
     context.ImageDirectory = current / "uir" / "";
     context.LanguageCode = ReadLanguageFile(current / "language.dat");
     context.Images = ui::InterfaceImages::Load(platform.Images, context.ImageDirectory);
+    if (fileToLoad) {
+        context.FileToLoad = std::filesystem::absolute(*fileToLoad).string();
+    }
     return RunMainDialog(context);
 }
 

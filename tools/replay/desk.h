@@ -55,8 +55,9 @@ struct ControlView {
 class Desk {
   public:
     virtual ~Desk() = default;
-    // Runs the program until its main dialog ends; returns the code that ended it.
-    virtual int Start(ui::Clock& clock) = 0;
+    // Runs the program, with the file named on its command line if one is given, until its main
+    // dialog ends; returns the code that ended it.
+    virtual int Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) = 0;
     // Template id of the topmost open dialog, 0 when none is open.
     virtual int TopDialog() = 0;
     virtual std::optional<ControlView> Read(int controlId) = 0;

@@ -211,7 +211,10 @@ void Executor::Execute(const Command& command) {
         if (exitCode_ || desk_->TopDialog() != 0) {
             Fail("the program has already been started");
         }
-        exitCode_ = desk_->Start(clock_);
+        // The file as the command line names it: a relative path stays relative to the program's
+        // working directory.
+        exitCode_ =
+            desk_->Start(clock_, args.empty() ? std::nullopt : std::optional(Expand(args[0].Text)));
     } else if (name == "answer") {
         answers_.push_back(args[0].Text == "yes"  ? ui::MessageAnswer::Yes
                            : args[0].Text == "no" ? ui::MessageAnswer::No

@@ -30,7 +30,7 @@
 
 namespace quillon::replay {
 
-int QtDesk::Start(ui::Clock& clock) {
+int QtDesk::Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
     ui::qt::QtDialogBackend dialogs;
     dialogs_ = &dialogs;
@@ -44,7 +44,7 @@ int QtDesk::Start(ui::Clock& clock) {
                                   clock,   images,   pictures, clipboard};
     running_ = true;
     QTimer::singleShot(0, this, &QtDesk::Tick);
-    int result = app::RunQuillon(platform, templates);
+    int result = app::RunQuillon(platform, templates, fileToLoad);
     running_ = false;
     dialogs_ = nullptr;
     return result;

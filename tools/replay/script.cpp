@@ -10,7 +10,8 @@ namespace quillon::replay {
 namespace {
 
 // The shape of a command's arguments: N a number, T a quoted text, W a bare word, P a path
-// (bare word or quoted), and a trailing '*' repeats the last shape one or more times.
+// (bare word or quoted); a trailing '*' repeats the last shape one or more times, a trailing '?'
+// makes it optional.
 const std::map<std::string, std::string>& Shapes() {
     static const std::map<std::string, std::string> shapes = {
         {"write", "PT"},
@@ -19,7 +20,7 @@ const std::map<std::string, std::string>& Shapes() {
         {"fifo", "P"},
         {"clock", "WW"},
         {"unset", "W"},
-        {"start", ""},
+        {"start", "P?"},
         {"type", "NT"},
         {"erase", "NN"},
         {"paste", "NT"},
@@ -88,16 +89,21 @@ std::string Describe(char shape) {
 
 void CheckArguments(const Command& command, const std::string& shape) {
     std::size_t fixed = shape.size();
-    bool repeats = !shape.empty() && shape.back() == '*';
-    if (repeats) {
-        fixed -= 2;  // the repeated shape must appear at least once
+    const bool repeats = !shape.empty() && shape.back() == '*';
+    const bool optional = !shape.empty() && shape.back() == '?';
+    if (repeats || optional) {
+        fixed -= 2;  // the last shape and its mark: a repeated one appears at least once
     }
-    std::size_t count = command.Arguments.size();
-    bool countFits = repeats ? count >= fixed + 1 : count == fixed;
+    const std::size_t count = command.Arguments.size();
+    const bool countFits = repeats    ? count >= fixed + 1
+                           : optional ? count == fixed || count == fixed + 1
+                                      : count == fixed;
     if (!countFits) {
-        throw ScriptError(command.Line, "'" + command.Name + "' takes " +
-                                            (repeats ? "at least " : "") +
-                                            std::to_string(repeats ? fixed + 1 : fixed) +
+        const std::string wanted = repeats ? "at least " + std::to_string(fixed + 1)
+                                   : optional
+                                       ? std::to_string(fixed) + " or " + std::to_string(fixed + 1)
+                                       : std::to_string(fixed);
+        throw ScriptError(command.Line, "'" + command.Name + "' takes " + wanted +
                                             " argument(s), not " + std::to_string(count));
     }
     for (std::size_t i = 0; i < count; ++i) {

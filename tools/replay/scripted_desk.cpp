@@ -10,11 +10,11 @@ namespace quillon::replay {
 ScriptedDesk::ScriptedDesk(Executor& executor)
     : executor_(executor), dialogs_(*this), messages_(*this), files_(*this), viewer_(*this) {}
 
-int ScriptedDesk::Start(ui::Clock& clock) {
+int ScriptedDesk::Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
     ui::PlatformServices platform{dialogs_, messages_, files_,    viewer_,
                                   clock,    images_,   pictures_, clipboard_};
-    return app::RunQuillon(platform, templates);
+    return app::RunQuillon(platform, templates, fileToLoad);
 }
 
 int ScriptedDesk::TopDialog() {

@@ -111,6 +111,16 @@ std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& reque
         chooser.setNameFilters(filters);
     }
     chooser.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+    // A name typed without extension takes the one of the files the chooser shows.
+    QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser,
+                     [&chooser, &request](const QString& shown) {
+                         for (const FileFilter& filter : request.Filters) {
+                             if (NameFilter(filter) == shown) {
+                                 chooser.setDefaultSuffix(QString::fromStdString(
+                                     DefaultExtensionUnder(filter, request.DefaultExtension)));
+                             }
+                         }
+                     });
     chooser.resize(ChooserWidth, ChooserHeight);
     FitColumns(chooser);
     if (!request.FileName.empty()) {
@@ -119,7 +129,8 @@ std::optional<std::string> QtFileChooser::Choose(const FileChooserRequest& reque
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return AcceptChosenPath(chooser.selectedFiles().constFirst().toStdString(), request);
+    return AcceptChosenPath(chooser.selectedFiles().constFirst().toStdString(),
+                            chooser.defaultSuffix().toStdString());
 }
 
 }  // namespace quillon::ui::qt

@@ -24,7 +24,7 @@ std::optional<std::string> ScriptedFileChooser::Choose(const FileChooserRequest&
     if (!typed) {
         return std::nullopt;
     }
-    return AcceptChosenPath(*typed, request);
+    return AcceptChosenPath(*typed, request.DefaultExtension);
 }
 
 void ScriptedTextViewer::View(const std::filesystem::path& file) {
