@@ -196,6 +196,46 @@ TEST(QtFileChooser, ShowsItsFilterOnceNamesItsButtonAndKeepsNoSettings) {
     }
 }
 
+// A name typed without extension takes the one of the filter the person has switched to (with
+// the arrow keys on the list of filters), and the request's default again on the way back.
+TEST(QtFileChooser, ANameWithoutExtensionTakesThatOfTheFilterShown) {
+    const test::ScratchFolder folder;
+    const FileFilter data{"Data files (*.dat)", "*.dat"};
+    const FileFilter drawings{"Drawings (*.dxf)", "*.dxf"};
+    const FileFilter pictures{"Pictures", "*.png *.svg"};
+    struct Case {
+        std::vector<FileFilter> Filters;
+        std::string DefaultExtension;
+        std::vector<Qt::Key> Keys;
+        std::string Typed;
+        std::string Chosen;
+    };
+    for (const Case& c : {
+             Case{{data, drawings}, "dat", {}, "frame", "frame.dat"},
+             Case{{data, drawings}, "dat", {Qt::Key_Down}, "frame", "frame.dxf"},
+             Case{{data, drawings}, "dat", {Qt::Key_Down, Qt::Key_Up}, "frame", "frame.dat"},
+             Case{{data, drawings}, "dat", {Qt::Key_Down}, "frame.dat", "frame.dat"},
+             Case{{pictures, drawings}, "png", {Qt::Key_Down}, "frame", "frame.dxf"},
+         }) {
+        FileChooserRequest request;
+        request.Filters = c.Filters;
+        request.DefaultExtension = c.DefaultExtension;
+        request.InitialFolder = folder.Path();
+        const std::optional<std::string> chosen = WithChooser(request, [&](QFileDialog& chooser) {
+            auto* filter = chooser.findChild<QComboBox*>("fileTypeCombo");
+            for (Qt::Key key : c.Keys) {
+                QTest::keyClick(filter, key);
+            }
+            auto* name = chooser.findChild<QLineEdit*>("fileNameEdit");
+            name->setText(QString::fromStdString(c.Typed));
+            QTest::keyClick(name, Qt::Key_Return);
+            return true;
+        });
+        EXPECT_EQ(chosen, (folder / c.Chosen).string())
+            << c.Typed << " after " << c.Keys.size() << " key(s)";
+    }
+}
+
 // Which files of a folder are opened while it is watched, as the kernel reports them.
 class OpenedFiles {
   public:
