@@ -8,7 +8,7 @@ packages=(
     libsuitesparse-dev liblapack-dev libdxflib-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang libclang-rt-14-dev
-    fonts-dejavu-core xvfb xauth
+    fonts-dejavu-core xvfb xauth desktop-file-utils
 )
 
 missing=()
