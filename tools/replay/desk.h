@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ struct ControlView {
     bool Enabled = false;
     bool Visible = false;
     bool Checked = false;
-    std::string Text;  // an edit's text, a caption, or the selected item of a list
+    bool ShowsImage = false;  // a button's picture
+    std::string Text;         // an edit's text, a caption, or the selected item of a list
     int Selected = 0;
     int Count = 0;
     // What a drawing control shows: its segments and the texts of its labels, in order, its
@@ -55,8 +57,9 @@ struct ControlView {
 class Desk {
   public:
     virtual ~Desk() = default;
-    // Runs the program until its main dialog ends; returns the code that ended it.
-    virtual int Start(ui::Clock& clock) = 0;
+    // Runs the program until its main dialog ends; returns the code that ended it. The program
+    // takes `installedData` for the data folder installed with it (empty: none).
+    virtual int Start(ui::Clock& clock, const std::filesystem::path& installedData) = 0;
     // Template id of the topmost open dialog, 0 when none is open.
     virtual int TopDialog() = 0;
     virtual std::optional<ControlView> Read(int controlId) = 0;
