@@ -384,21 +384,16 @@ void Executor::Expect(const Command& command) {
 void Executor::ExpectControl(const Command& command) {
     const auto& args = command.Arguments;
     const std::string what = command.Name.substr(std::string("expect ").size());
-    if (what == "enabled" || what == "disabled") {
+    const bool enabling = what == "enabled" || what == "disabled";
+    if (enabling || what == "image" || what == "no-image") {
+        const bool wanted = what == "enabled" || what == "image";
         for (const Token& token : args) {
             int id = ParseNumber(token, command.Line);
-            if (Existing(id).Enabled != (what == "enabled")) {
-                Fail("control " + std::to_string(id) + " is not " + what);
-            }
-        }
-        return;
-    }
-    if (what == "image" || what == "no-image") {
-        for (const Token& token : args) {
-            int id = ParseNumber(token, command.Line);
-            if (Existing(id).ShowsImage != (what == "image")) {
+            const ControlView view = Existing(id);
+            if ((enabling ? view.Enabled : view.ShowsImage) != wanted) {
                 Fail("control " + std::to_string(id) +
-                     (what == "image" ? " shows no image" : " shows an image"));
+                     (enabling ? " is not " + what
+                               : (wanted ? " shows no image" : " shows an image")));
             }
         }
         return;
