@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through ctest: the unit tests, the
 # format check and the replay scripts on both dialog backends (the first build also builds the
-# benchmarks, so that they keep building, but does not run them); then the same suite again in
-# a build with the address and undefined-behaviour sanitizers; then, when clang++ is there,
-# each fuzz target for 60 seconds.
+# benchmarks, so that they keep building, but does not run them) and builds the Debian package
+# from that build and checks it; then the same suite again in a build with the address and
+# undefined-behaviour sanitizers; then, when clang++ is there, each fuzz target for 60 seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,6 +31,10 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=Debug -DQUILLON_BENCH=ON
+# The Debian package of the build just tested, checked as a user gets it.
+rm -f build/quillon_*.deb
+(cd build && cpack -G DEB >/dev/null)
+packaging/check-package.sh build/quillon_*.deb
 ASAN_OPTIONS=detect_leaks=1 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLON_SANITIZE=ON
 
 if command -v clang++ >/dev/null; then

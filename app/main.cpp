@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
         quillon::ui::qt::QtClipboard clipboard;
         quillon::ui::PlatformServices platform{dialogs, messages, files,    viewer,
                                                clock,   images,   pictures, clipboard};
-        quillon::app::RunQuillon(platform, templates, line.FileToLoad);
+        quillon::app::RunQuillon(platform, templates,
+                                 {.FileToLoad = line.FileToLoad,
+                                  .InstalledData = quillon::app::RunningProgramsDataFolder()});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillon: %s\n", error.what());
         return 1;

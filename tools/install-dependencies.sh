@@ -9,6 +9,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang libclang-rt-14-dev
     fonts-dejavu-core xvfb xauth desktop-file-utils
+    dpkg-dev file man-db groff-base xdotool
 )
 
 missing=()

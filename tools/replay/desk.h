@@ -1,10 +1,12 @@
 #pragma once
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "ui/dialog_template.h"
 #include "ui/drawing.h"
 #include "ui/platform_services.h"
@@ -17,7 +19,8 @@ struct ControlView {
     bool Enabled = false;
     bool Visible = false;
     bool Checked = false;
-    std::string Text;  // an edit's text, a caption, or the selected item of a list
+    bool ShowsImage = false;  // a button's picture
+    std::string Text;         // an edit's text, a caption, or the selected item of a list
     int Selected = 0;
     int Count = 0;
     // What a drawing control shows: its segments and the texts of its labels, in order, its
@@ -55,9 +58,9 @@ struct ControlView {
 class Desk {
   public:
     virtual ~Desk() = default;
-    // Runs the program, with the file named on its command line if one is given, until its main
-    // dialog ends; returns the code that ended it.
-    virtual int Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) = 0;
+    // Runs the program as `options` start it until its main dialog ends; returns the code that
+    // ended it.
+    virtual int Start(ui::Clock& clock, const app::StartOptions& options) = 0;
     // Template id of the topmost open dialog, 0 when none is open.
     virtual int TopDialog() = 0;
     virtual std::optional<ControlView> Read(int controlId) = 0;

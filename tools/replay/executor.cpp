@@ -207,14 +207,22 @@ void Executor::Execute(const Command& command) {
         desk_->SetClipboard(args[0].Text);
     } else if (name == "clock") {
         clock_.Fixed = ParseClock(command);
-    } else if (name == "start") {
+    } else if (name == "start" || name == "installed") {
         if (exitCode_ || desk_->TopDialog() != 0) {
             Fail("the program has already been started");
         }
-        // The file as the command line names it: a relative path stays relative to the program's
-        // working directory.
-        exitCode_ =
-            desk_->Start(clock_, args.empty() ? std::nullopt : std::optional(Expand(args[0].Text)));
+        if (name == "installed") {
+            installedData_ = Fixture(args[0].Text);
+        } else {
+            // The file as the command line names it: a relative path stays relative to the
+            // program's working directory.
+            app::StartOptions options;
+            options.InstalledData = installedData_;
+            if (!args.empty()) {
+                options.FileToLoad = Expand(args[0].Text);
+            }
+            exitCode_ = desk_->Start(clock_, options);
+        }
     } else if (name == "answer") {
         answers_.push_back(args[0].Text == "yes"  ? ui::MessageAnswer::Yes
                            : args[0].Text == "no" ? ui::MessageAnswer::No
@@ -342,6 +350,20 @@ void Executor::Expect(const Command& command) {
             Fail("the viewer was not started on " + expected.string() + " since the last check");
         }
         viewed_.clear();
+    } else if (what == "chooser-folder") {
+        // Where a chooser opens, with or without a separator at its end.
+        const auto folder = [](const std::filesystem::path& path) {
+            const std::filesystem::path normal = path.lexically_normal();
+            return normal.has_filename() ? normal : normal.parent_path();
+        };
+        const std::filesystem::path expected = folder(InWorkingDirectory(args[0].Text));
+        if (!chooserFolder_) {
+            Fail("no file chooser was opened");
+        }
+        if (folder(*chooserFolder_) != expected) {
+            Fail("the file chooser opened in " + chooserFolder_->string() + ", not " +
+                 expected.string());
+        }
     } else if (what == "exit") {
         int expected = ParseNumber(args[0], command.Line);
         if (!exitCode_) {
@@ -369,11 +391,16 @@ void Executor::Expect(const Command& command) {
 void Executor::ExpectControl(const Command& command) {
     const auto& args = command.Arguments;
     const std::string what = command.Name.substr(std::string("expect ").size());
-    if (what == "enabled" || what == "disabled") {
+    const bool enabling = what == "enabled" || what == "disabled";
+    if (enabling || what == "image" || what == "no-image") {
+        const bool wanted = what == "enabled" || what == "image";
         for (const Token& token : args) {
             int id = ParseNumber(token, command.Line);
-            if (Existing(id).Enabled != (what == "enabled")) {
-                Fail("control " + std::to_string(id) + " is not " + what);
+            const ControlView view = Existing(id);
+            if ((enabling ? view.Enabled : view.ShowsImage) != wanted) {
+                Fail("control " + std::to_string(id) +
+                     (enabling ? " is not " + what
+                               : (wanted ? " shows no image" : " shows an image")));
             }
         }
         return;
@@ -551,6 +578,7 @@ std::optional<std::string> Executor::OnChooser(const ui::FileChooserRequest& req
     if (choices_.empty()) {
         Fail("the file chooser " + Quote(request.Title) + " appeared with no answer queued");
     }
+    chooserFolder_ = request.InitialFolder;
     std::optional<std::string> choice = choices_.front();
     choices_.pop_front();
     return choice;

@@ -94,6 +94,10 @@ class Executor {
     std::deque<ui::MessageAnswer> answers_;
     std::deque<std::optional<std::string>> choices_;
     std::vector<std::filesystem::path> viewed_;
+    // The folder the last file chooser opened in.
+    std::optional<std::filesystem::path> chooserFolder_;
+    // What the program takes for the data folder installed with it.
+    std::filesystem::path installedData_;
     // Where the settings go with neither a home nor a settings folder given.
     bool rootSettingsExisted_;
 };

@@ -30,7 +30,7 @@
 
 namespace quillon::replay {
 
-int QtDesk::Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) {
+int QtDesk::Start(ui::Clock& clock, const app::StartOptions& options) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
     ui::qt::QtDialogBackend dialogs;
     dialogs_ = &dialogs;
@@ -44,7 +44,7 @@ int QtDesk::Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad
                                   clock,   images,   pictures, clipboard};
     running_ = true;
     QTimer::singleShot(0, this, &QtDesk::Tick);
-    int result = app::RunQuillon(platform, templates, fileToLoad);
+    int result = app::RunQuillon(platform, templates, options);
     running_ = false;
     dialogs_ = nullptr;
     return result;
@@ -91,6 +91,7 @@ void QtDesk::Tick() {
         chooser->setProperty("answered", true);
         ui::FileChooserRequest request;
         request.Title = chooser->windowTitle().toStdString();
+        request.InitialFolder = chooser->directory().absolutePath().toStdString();
         std::optional<std::string> choice = executor_.OnChooser(request);
         if (choice) {
             chooser->selectFile(QString::fromStdString(*choice));
@@ -161,6 +162,7 @@ std::optional<ControlView> QtDesk::Read(int controlId) {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         view.Kind = ui::ControlKind::PushButton;
         view.Text = button->text().toStdString();
+        view.ShowsImage = !button->icon().isNull();
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         view.Kind = ui::ControlKind::Edit;
         view.Text = edit->text().toStdString();

@@ -20,7 +20,7 @@ class QtDesk final : public QObject, public Desk {
   public:
     explicit QtDesk(Executor& executor) : executor_(executor) {}
 
-    int Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) override;
+    int Start(ui::Clock& clock, const app::StartOptions& options) override;
     int TopDialog() override;
     std::optional<ControlView> Read(int controlId) override;
     std::string ItemText(int controlId, int item) override;

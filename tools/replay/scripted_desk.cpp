@@ -10,11 +10,11 @@ namespace quillon::replay {
 ScriptedDesk::ScriptedDesk(Executor& executor)
     : executor_(executor), dialogs_(*this), messages_(*this), files_(*this), viewer_(*this) {}
 
-int ScriptedDesk::Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) {
+int ScriptedDesk::Start(ui::Clock& clock, const app::StartOptions& options) {
     ui::TemplateLibrary templates(resources::DialogTemplateTexts());
     ui::PlatformServices platform{dialogs_, messages_, files_,    viewer_,
                                   clock,    images_,   pictures_, clipboard_};
-    return app::RunQuillon(platform, templates, fileToLoad);
+    return app::RunQuillon(platform, templates, options);
 }
 
 int ScriptedDesk::TopDialog() {
@@ -36,6 +36,7 @@ std::optional<ControlView> ScriptedDesk::Read(int controlId) {
     view.Enabled = control->Enabled;
     view.Visible = control->Visible;
     view.Checked = control->Checked;
+    view.ShowsImage = control->Picture != nullptr;
     view.Selected = control->Selected;
     view.Count = control->Items.Count();
     for (const ui::MenuItem& item : control->Menu) {

@@ -12,7 +12,7 @@ class ScriptedDesk final : public Desk, public ui::scripted::ScriptedUser {
   public:
     explicit ScriptedDesk(Executor& executor);
 
-    int Start(ui::Clock& clock, const std::optional<std::string>& fileToLoad) override;
+    int Start(ui::Clock& clock, const app::StartOptions& options) override;
     int TopDialog() override;
     std::optional<ControlView> Read(int controlId) override;
     std::string ItemText(int controlId, int item) override;
