@@ -30,6 +30,7 @@
 #include "bench/generated_problem.h"
 #include "bench/headless_session.h"
 #include "bench/process_memory.h"
+#include "bench/seconds_of.h"
 #include "bench/table_bytes.h"
 #include "files/regular_file.h"
 #include "geometry_file/writer.h"
@@ -217,12 +218,6 @@ bool WriteFloorFile(const FileLayout& layout, const std::string& bytes, const fs
     return close(fd) == 0 && synced;
 }
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Create and its floor in turn, each first every other time, so that both meet the same load of
 // the machine: how long flushing to disk takes swings with what else the machine writes. The
 // floor's time is kept as the counter "floor_seconds".
@@ -376,6 +371,14 @@ const bool registered = [] {
 
 const fs::path& FigureProblemFile() {
     return Problem().File;
+}
+
+const model::ProblemStore& FigureProblemStore() {
+    return Problem().Store;
+}
+
+const fs::path& FigureFolder() {
+    return Folder();
 }
 
 // Runs a fresh copy of this program as the child, so that nothing this process holds counts.
