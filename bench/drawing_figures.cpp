@@ -16,6 +16,7 @@
 #include "app/main_dialog.h"
 #include "app/preview_window.h"
 #include "app/structure_drawing.h"
+#include "bench/figure_registration.h"
 #include "bench/file_figures.h"
 #include "bench/generated_drawing.h"
 #include "bench/headless_session.h"
@@ -141,24 +142,11 @@ void SaveDrawingMemory(benchmark::State& state) {
     MeasureChildMemory(state, SaveDrawingMemoryChildArgument);
 }
 
-// The time is the wall clock: reading and writing wait for the file system.
-void Register(const char* name, void (*figure)(benchmark::State&), int iterations,
-              bool manualTime = false) {
-    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, figure)
-                                                     ->Unit(benchmark::kMillisecond)
-                                                     ->Iterations(iterations);
-    if (manualTime) {
-        registered->UseManualTime();
-    } else {
-        registered->UseRealTime();
-    }
-}
-
 const bool registered = [] {
-    Register("Figure/DrawingImport/quillon", DrawingImport, ImportRuns, true);
-    Register("Figure/SaveDrawing/quillon", SaveDrawingQuillon, 3);
-    Register("Figure/SaveDrawing/floor", SaveDrawingFloor, 3);
-    Register("Figure/SaveDrawingMemory/quillon", SaveDrawingMemory, 1);
+    RegisterFigure("Figure/DrawingImport/quillon", DrawingImport, ImportRuns, true);
+    RegisterFigure("Figure/SaveDrawing/quillon", SaveDrawingQuillon, 3);
+    RegisterFigure("Figure/SaveDrawing/floor", SaveDrawingFloor, 3);
+    RegisterFigure("Figure/SaveDrawingMemory/quillon", SaveDrawingMemory, 1);
     return true;
 }();
 

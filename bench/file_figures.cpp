@@ -26,6 +26,7 @@
 
 #include "app/file_commands.h"
 #include "app/main_dialog.h"
+#include "bench/figure_registration.h"
 #include "bench/file_figures.h"
 #include "bench/generated_problem.h"
 #include "bench/headless_session.h"
@@ -344,26 +345,12 @@ void PeakMemory(benchmark::State& state) {
     MeasureChildMemory(state, PeakMemoryChildArgument);
 }
 
-// A figure's time is the wall clock: writing and reading wait for the file system. LOAD times
-// itself, leaving out the start and end of the session around it.
-void Register(const char* name, void (*figure)(benchmark::State&), int iterations,
-              bool manualTime = false) {
-    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, figure)
-                                                     ->Unit(benchmark::kMillisecond)
-                                                     ->Iterations(iterations);
-    if (manualTime) {
-        registered->UseManualTime();
-    } else {
-        registered->UseRealTime();
-    }
-}
-
 const bool registered = [] {
     // Enough runs that two agree.
-    Register("Figure/Create/quillon", Create, CreateRuns, true);
-    Register("Figure/Load/quillon", LoadQuillon, 3, true);
-    Register("Figure/Load/floor", LoadFloor, 3);
-    Register("Figure/PeakMemory/quillon", PeakMemory, 1);
+    RegisterFigure("Figure/Create/quillon", Create, CreateRuns, true);
+    RegisterFigure("Figure/Load/quillon", LoadQuillon, 3, true);
+    RegisterFigure("Figure/Load/floor", LoadFloor, 3);
+    RegisterFigure("Figure/PeakMemory/quillon", PeakMemory, 1);
     return true;
 }();
 

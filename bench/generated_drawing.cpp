@@ -50,16 +50,19 @@ double Y(int storey) {
     return OriginY + StoreyHeight * storey;
 }
 
-void Header(DxfWriter& dxf) {
+void BeginSection(DxfWriter& dxf, std::string_view name) {
     dxf.Pair("  0", "SECTION");
-    dxf.Pair("  2", "HEADER");
+    dxf.Pair("  2", name);
+}
+
+void Header(DxfWriter& dxf) {
+    BeginSection(dxf, "HEADER");
     dxf.Pair("  9", "$ACADVER");
     dxf.Pair("  1", "AC1015");
     dxf.Pair("  9", "$INSUNITS");
     dxf.Pair(" 70", "6");
     dxf.Pair("  0", "ENDSEC");
-    dxf.Pair("  0", "SECTION");
-    dxf.Pair("  2", "TABLES");
+    BeginSection(dxf, "TABLES");
     dxf.Pair("  0", "TABLE");
     dxf.Pair("  2", "LAYER");
     dxf.Pair(" 70", "4");
@@ -109,8 +112,7 @@ GeneratedDrawing GenerateDrawing(int lines) {
     GeneratedDrawing drawing;
     DxfWriter dxf(drawing.Text);
     Header(dxf);
-    dxf.Pair("  0", "SECTION");
-    dxf.Pair("  2", "ENTITIES");
+    BeginSection(dxf, "ENTITIES");
     // Which nodes the lines reach, storey by storey.
     std::vector<bool> reached;
     const auto reach = [&](int storey, int column) {
