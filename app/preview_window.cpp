@@ -218,9 +218,12 @@ void SavePreviewPicture(ApplicationContext& context, const ui::Drawing& picture,
     std::string path = *chosen;
     bool written = false;
     if (EndsWith(path, ".dxf")) {
-        // The structure itself rather than its picture, for a CAD program to take up.
-        written = geometry_file::ReplaceFileContent(
-            path, exchange::DrawingText(StructureDrawingOf(context.Store)));
+        // The structure itself rather than its picture, for a CAD program to take up; written as
+        // it is made, through a temporary as the pictures are.
+        const exchange::StructureDrawing structure = StructureDrawingOf(context.Store);
+        written = geometry_file::ReplaceFileContent(path, [&](const geometry_file::TextSink& sink) {
+            return exchange::WriteDrawingText(structure, sink);
+        });
     } else {
         const bool svg = EndsWith(path, ".svg");
         if (!svg && !EndsWith(path, ".png")) {

@@ -24,6 +24,7 @@ const std::map<std::string, Goal, std::less<>>& Goals() {
     static const std::map<std::string, Goal, std::less<>> goals = {
         {"Create", {1.3, 0}},
         {"Load", {1.5, 0}},
+        {"DrawingImport", {2, 0}},
         {"PeakMemory", {1.2, 0}},
         {"Check", {1.5, 0}},
         {"CheckMemory", {1.2, 0}},

@@ -26,10 +26,12 @@
 
 #include "app/file_commands.h"
 #include "app/main_dialog.h"
+#include "bench/figure_registration.h"
 #include "bench/file_figures.h"
 #include "bench/generated_problem.h"
 #include "bench/headless_session.h"
 #include "bench/process_memory.h"
+#include "bench/seconds_of.h"
 #include "bench/table_bytes.h"
 #include "files/regular_file.h"
 #include "geometry_file/writer.h"
@@ -217,12 +219,6 @@ bool WriteFloorFile(const FileLayout& layout, const std::string& bytes, const fs
     return close(fd) == 0 && synced;
 }
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Create and its floor in turn, each first every other time, so that both meet the same load of
 // the machine: how long flushing to disk takes swings with what else the machine writes. The
 // floor's time is kept as the counter "floor_seconds".
@@ -349,26 +345,12 @@ void PeakMemory(benchmark::State& state) {
     MeasureChildMemory(state, PeakMemoryChildArgument);
 }
 
-// A figure's time is the wall clock: writing and reading wait for the file system. LOAD times
-// itself, leaving out the start and end of the session around it.
-void Register(const char* name, void (*figure)(benchmark::State&), int iterations,
-              bool manualTime = false) {
-    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name, figure)
-                                                     ->Unit(benchmark::kMillisecond)
-                                                     ->Iterations(iterations);
-    if (manualTime) {
-        registered->UseManualTime();
-    } else {
-        registered->UseRealTime();
-    }
-}
-
 const bool registered = [] {
     // Enough runs that two agree.
-    Register("Figure/Create/quillon", Create, CreateRuns, true);
-    Register("Figure/Load/quillon", LoadQuillon, 3, true);
-    Register("Figure/Load/floor", LoadFloor, 3);
-    Register("Figure/PeakMemory/quillon", PeakMemory, 1);
+    RegisterFigure("Figure/Create/quillon", Create, CreateRuns, true);
+    RegisterFigure("Figure/Load/quillon", LoadQuillon, 3, true);
+    RegisterFigure("Figure/Load/floor", LoadFloor, 3);
+    RegisterFigure("Figure/PeakMemory/quillon", PeakMemory, 1);
     return true;
 }();
 
@@ -376,6 +358,14 @@ const bool registered = [] {
 
 const fs::path& FigureProblemFile() {
     return Problem().File;
+}
+
+const model::ProblemStore& FigureProblemStore() {
+    return Problem().Store;
+}
+
+const fs::path& FigureFolder() {
+    return Folder();
 }
 
 // Runs a fresh copy of this program as the child, so that nothing this process holds counts.

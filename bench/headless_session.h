@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/application_context.h"
 #include "ui/scripted/scripted_platform.h"
@@ -21,6 +22,8 @@ class HeadlessSession final : public ui::scripted::ScriptedUser {
     app::ApplicationContext& Context() { return context_; }
     // Runs the main dialog until the steps are done and every dialog is closed.
     void RunMainDialog(std::deque<Step> steps, std::string chosen);
+    // The file every chooser is answered with from now on.
+    void SetChosen(std::string chosen) { chosen_ = std::move(chosen); }
 
     void Act(ui::Dialog& topmost) override;
     ui::MessageAnswer Answer(std::string_view caption, std::string_view text, ui::MessageKind kind,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bench/check_figures.h"
+#include "bench/drawing_figures.h"
 #include "bench/figure_report.h"
 #include "bench/file_figures.h"
 #include "bench/preview_figures.h"
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 3 && argv[1] == CheckMemoryChildArgument) {
         return CheckMemoryChild(argv[2]);
+    }
+    if (argc == 3 && argv[1] == SaveDrawingMemoryChildArgument) {
+        return SaveDrawingMemoryChild(argv[2]);
     }
     if (argc == 3) {
         if (const std::optional<int> status = PreviewMemoryChild(argv[1], argv[2])) {

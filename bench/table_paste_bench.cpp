@@ -14,6 +14,7 @@
 
 #include "app/table_preparation.h"
 #include "bench/coordinate_table.h"
+#include "bench/seconds_of.h"
 #include "dialogs/coordinates_dialog.h"
 #include "model/number_text.h"
 #include "tests/unit/support/dialog_desk.h"
@@ -31,12 +32,6 @@ const std::string& PastedTable() {
     return text;
 }
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 class Desk : public dialogs::DialogDesk {
   public:
     Desk() {
@@ -48,7 +43,7 @@ class Desk : public dialogs::DialogDesk {
     double Pick(std::string_view item) {
         double seconds = 0;
         Run(dialogs::OpenCoordinatesDialog, [&](ui::Dialog& dialog) {
-            seconds = SecondsOf([&] { dialog.UserPickMenuItem(NodeList, item); });
+            seconds = bench::SecondsOf([&] { dialog.UserPickMenuItem(NodeList, item); });
         });
         return seconds;
     }
@@ -99,11 +94,11 @@ void InTurn(benchmark::State& state, const std::function<double()>& quillon,
     bool floorFirst = false;
     for (auto _ : state) {
         if (floorFirst) {
-            floorSeconds += SecondsOf(floor);
+            floorSeconds += bench::SecondsOf(floor);
         }
         state.SetIterationTime(quillon());
         if (!floorFirst) {
-            floorSeconds += SecondsOf(floor);
+            floorSeconds += bench::SecondsOf(floor);
         }
         floorFirst = !floorFirst;
     }

@@ -8,6 +8,7 @@
 
 #include "exchange/drawing_box.h"
 #include "exchange/drawing_import.h"
+#include "geometry_file/text_out.h"
 
 namespace quillon::exchange {
 namespace {
@@ -23,11 +24,10 @@ std::string LayerOf(int group) {
 
 class DxfText {
   public:
+    explicit DxfText(const geometry_file::TextSink& sink) : out_(sink) {}
+
     void Pair(int code, std::string_view value) {
-        text_ += std::to_string(code);
-        text_ += '\n';
-        text_ += value;
-        text_ += '\n';
+        out_ << geometry_file::IntegerField{code} << "\n" << value << "\n";
     }
     // The shortest text that reads back as the same double.
     void Number(int code, double value) {
@@ -40,10 +40,10 @@ class DxfText {
             Number(firstCode + 10 * static_cast<int>(c), p[c]);
         }
     }
-    std::string Take() { return std::move(text_); }
+    bool Finish() { return out_.Finish(); }
 
   private:
-    std::string text_;
+    geometry_file::TextOut out_;
 };
 
 // The diagonal of the box around every point drawn.
@@ -119,13 +119,22 @@ void WriteEntities(DxfText& dxf, const StructureDrawing& drawing) {
 
 }  // namespace
 
-std::string DrawingText(const StructureDrawing& drawing) {
-    DxfText dxf;
+bool WriteDrawingText(const StructureDrawing& drawing, const geometry_file::TextSink& sink) {
+    DxfText dxf(sink);
     WriteHeader(dxf, drawing);
     WriteLayers(dxf, drawing);
     WriteEntities(dxf, drawing);
     dxf.Pair(0, "EOF");
-    return dxf.Take();
+    return dxf.Finish();
+}
+
+std::string DrawingText(const StructureDrawing& drawing) {
+    std::string text;
+    WriteDrawingText(drawing, [&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    return text;
 }
 
 }  // namespace quillon::exchange

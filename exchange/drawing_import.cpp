@@ -1,10 +1,11 @@
 #include "exchange/drawing_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "exchange/drawing_box.h"
 
@@ -24,38 +25,49 @@ DrawingBox BoundsOf(const std::vector<DrawingLine>& lines) {
     return box;
 }
 
-struct Cell {
-    std::int64_t X, Y, Z;
-    bool operator==(const Cell&) const = default;
-};
+// A cell's numbers along X, Y and Z.
+using Cell = std::array<std::int64_t, 3>;
 
-struct CellHash {
-    std::size_t operator()(const Cell& c) const {
-        const auto mix = [](std::uint64_t h, std::int64_t v) {
-            return (h ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
-        };
-        return static_cast<std::size_t>(mix(mix(mix(0xcbf29ce484222325ULL, c.X), c.Y), c.Z));
-    }
-};
+std::uint64_t HashOf(const Cell& c) {
+    const auto mix = [](std::uint64_t h, std::int64_t v) {
+        return (h ^ static_cast<std::uint64_t>(v)) * 0x100000001b3ULL;
+    };
+    const std::uint64_t h = mix(mix(mix(0xcbf29ce484222325ULL, c[0]), c[1]), c[2]);
+    // The low bits pick the slot: fold the high ones in.
+    return h ^ (h >> 29);
+}
 
-// Points merged with the first point met within the tolerance: the grid's cells are as wide as
-// the tolerance, so a point's partners lie in its own cell or the 26 around it. Cells count from
-// the box's low corner, so that a drawing far from the origin has cell numbers as small as one
-// near it.
+// Points merged with the first point met within the tolerance, found by hashing the cells of a
+// grid twice as wide as the tolerance: a point's partners lie in its own cell or the neighbour on
+// the side of each axis it is nearer to, 8 cells at most, and fewer where a side lies beyond the
+// box, as the Z side of a plane drawing always does. Cells count from the box's low corner, so
+// that a drawing far from the origin has cell numbers as small as one near it.
 class PointMerger {
   public:
     PointMerger(const DrawingBox& box, double tolerance)
-        : low_(box.Low), tolerance_(tolerance), cellWidth_(tolerance > 0 ? tolerance : 1) {}
+        : low_(box.Low), tolerance_(tolerance), cellWidth_(tolerance > 0 ? 2 * tolerance : 1) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            lastCell_[c] = CellIndex(box.High, c).first;
+        }
+    }
 
     // The number, from 0, of the point this one merges with, or a new one.
     int Merge(const DrawingPoint& p) {
-        const Cell cell = CellOf(p);
+        Cell cell{};
+        // Per axis: the cells to look into, from the first to the last.
+        Cell from{}, to{};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto [index, fraction] = CellIndex(p, c);
+            cell[c] = index;
+            // A margin for rounding: near the middle of a cell both neighbours are looked into.
+            from[c] = fraction < 0.5 + RoundingMargin && index > 0 ? index - 1 : index;
+            to[c] = fraction > 0.5 - RoundingMargin && index < lastCell_[c] ? index + 1 : index;
+        }
         int found = -1;
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto at = heads_.find({cell.X + dx, cell.Y + dy, cell.Z + dz});
-                    for (int i = at == heads_.end() ? -1 : at->second; i >= 0;
+        for (std::int64_t x = from[0]; x <= to[0]; ++x) {
+            for (std::int64_t y = from[1]; y <= to[1]; ++y) {
+                for (std::int64_t z = from[2]; z <= to[2]; ++z) {
+                    for (int i = heads_[Slot({x, y, z})]; i >= 0;
                          i = next_[static_cast<std::size_t>(i)]) {
                         if ((found < 0 || i < found) &&
                             Close(points_[static_cast<std::size_t>(i)], p)) {
@@ -69,32 +81,63 @@ class PointMerger {
             return found;
         }
         const int added = static_cast<int>(points_.size());
+        int& head = heads_[Slot(cell)];
+        next_.push_back(head);
+        head = added;
         points_.push_back(p);
-        auto [head, isNew] = heads_.try_emplace(cell, added);
-        next_.push_back(isNew ? -1 : head->second);
-        head->second = added;
+        cells_.push_back(cell);
+        if (2 * points_.size() > heads_.size()) {
+            Grow();
+        }
         return added;
     }
 
     const std::vector<DrawingPoint>& Points() const { return points_; }
 
   private:
+    static constexpr double RoundingMargin = 1e-6;
+
     bool Close(const DrawingPoint& a, const DrawingPoint& b) const {
         const double d = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
         return d < tolerance_ || d == 0;
     }
-    Cell CellOf(const DrawingPoint& p) const {
-        const auto index = [this, &p](std::size_t c) {
-            return static_cast<std::int64_t>(std::floor((p[c] - low_[c]) / cellWidth_));
-        };
-        return {index(0), index(1), index(2)};
+    // The cell of the point along an axis, and where in it the point lies, from 0 to 1.
+    std::pair<std::int64_t, double> CellIndex(const DrawingPoint& p, std::size_t c) const {
+        const double at = (p[c] - low_[c]) / cellWidth_;
+        const double index = std::floor(at);
+        return {static_cast<std::int64_t>(index), at - index};
+    }
+
+    // The slot of the cell's chain: open addressing, probing on from the hashed slot; an empty
+    // slot where the cell has none.
+    std::size_t Slot(const Cell& cell) const {
+        const std::size_t mask = heads_.size() - 1;
+        for (std::size_t slot = HashOf(cell) & mask;; slot = (slot + 1) & mask) {
+            const int head = heads_[slot];
+            if (head < 0 || cells_[static_cast<std::size_t>(head)] == cell) {
+                return slot;
+            }
+        }
+    }
+
+    // Twice the slots, each chain moved with its cell, so that probes stay short.
+    void Grow() {
+        std::vector<int> old(heads_.size() * 2, -1);
+        old.swap(heads_);
+        for (const int head : old) {
+            if (head >= 0) {
+                heads_[Slot(cells_[static_cast<std::size_t>(head)])] = head;
+            }
+        }
     }
 
     DrawingPoint low_;
     double tolerance_;
     double cellWidth_;
+    Cell lastCell_{};
     std::vector<DrawingPoint> points_;
-    std::unordered_map<Cell, int, CellHash> heads_;
+    std::vector<Cell> cells_;                            // the cell of each point
+    std::vector<int> heads_ = std::vector<int>(16, -1);  // the slots: a cell's last point, or -1
     std::vector<int> next_;  // the point met before in the same cell, or -1
 };
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange/drawing_import.h"
@@ -77,6 +78,41 @@ TEST(DrawingExport, ReadsBackTheSameBarsOnTheirGroupsLayers) {
         EXPECT_EQ(structure.Elements.size(), tried.Written.Bars.size());
         EXPECT_EQ(structure.LengthUnit, LengthUnitOf(tried.Units));
     }
+}
+
+// A large drawing reaches the sink in pieces, none near the size of the whole, so that it is never
+// held whole; a sink that refuses a piece is asked no more, and the write fails.
+TEST(DrawingExport, AStructureIsWrittenInPiecesUntilTheSinkRefusesOne) {
+    StructureDrawing large;
+    for (int n = 0; n < 60'000; ++n) {
+        const DrawingPoint at{Held(0.1f) * n, Held(2.3f), 0};
+        large.Bars.push_back({at, {at[0], 0, 0}, n % 7});
+        large.Nodes.push_back({n + 1, at});
+    }
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(WriteDrawingText(large, [&pieces](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    }));
+    std::string whole;
+    for (const std::string& piece : pieces) {
+        whole += piece;
+    }
+    ASSERT_GT(pieces.size(), 2U);
+    for (const std::string& piece : pieces) {
+        EXPECT_LT(piece.size(), whole.size() / 3);
+    }
+    const std::optional<Drawing> read = ReadDrawing(whole);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Lines.size(), large.Bars.size());
+    EXPECT_EQ(read->Lines.back().Start, large.Bars.back().Start);
+
+    int offered = 0;
+    EXPECT_FALSE(WriteDrawingText(large, [&offered](std::string_view) {
+        ++offered;
+        return false;
+    }));
+    EXPECT_EQ(offered, 1);
 }
 
 TEST(DrawingExport, InsUnitsAndLengthUnitsAreOneTable) {

@@ -153,6 +153,39 @@ TEST(DrawingImport, PointsMergeAcrossTheGridsCells) {
     }
 }
 
+// Two points just closer than the tolerance merge, and two just farther apart do not, wherever
+// they lie against the grid's cells, along each axis, in a plane drawing and in space, the second
+// point above the first or below it, up to the top of the drawing's box.
+TEST(DrawingImport, PointsMergeByDistanceWhereverTheyLieInTheGrid) {
+    const double tolerance = 1e-6 * 1000;
+    const struct {
+        double Gap;
+        int ZeroLength;
+    } gaps[] = {{0.99 * tolerance, 1}, {1.01 * tolerance, 0}};
+    for (const auto& gap : gaps) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (const double direction : {1.0, -1.0}) {
+                // Across four tolerances, in steps of an eighth of one.
+                for (int step = 5; step <= 37; ++step) {
+                    const double at = step * tolerance / 8;
+                    const double first = at - direction * gap.Gap / 2;
+                    const double second = at + direction * gap.Gap / 2;
+                    const std::string shortLine =
+                        axis == 0   ? Line(first, 100, second, 100)
+                        : axis == 1 ? Line(100, first, 100, second)
+                                    : Line(100, 100, 100, 100, "0", first, second);
+                    const std::optional<Drawing> drawing =
+                        ReadDrawing(DrawingText(Line(0, 0, 600, 800) + shortLine));
+                    ASSERT_TRUE(drawing);
+                    EXPECT_EQ(StructureOf(*drawing).ZeroLength, gap.ZeroLength)
+                        << "gap " << gap.Gap << ", axis " << axis << ", from " << first << " to "
+                        << second;
+                }
+            }
+        }
+    }
+}
+
 // A block that inserts itself is drawn once, its own insert not read; blocks that double each
 // other thirty times over would draw a thousand million lines, and the drawing is refused.
 TEST(DrawingImport, BlocksInsertedInThemselvesOrWithoutEndAreNotExpanded) {
