@@ -16,7 +16,8 @@ std::optional<std::string> AcceptChosenPath(const std::string& path,
         return std::nullopt;
     }
     if (!chosen.has_extension() && !defaultExtension.empty()) {
-        chosen += "." + std::string(defaultExtension);
+        chosen += '.';
+        chosen += defaultExtension;
     }
     return chosen.string();
 }
