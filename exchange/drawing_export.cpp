@@ -129,12 +129,9 @@ bool WriteDrawingText(const StructureDrawing& drawing, const geometry_file::Text
 }
 
 std::string DrawingText(const StructureDrawing& drawing) {
-    std::string text;
-    WriteDrawingText(drawing, [&text](std::string_view piece) {
-        text += piece;
-        return true;
+    return geometry_file::WholeContent([&drawing](const geometry_file::TextSink& sink) {
+        return WriteDrawingText(drawing, sink);
     });
-    return text;
 }
 
 }  // namespace quillon::exchange

@@ -192,6 +192,15 @@ std::optional<fs::path> RealTarget(fs::path path) {
 
 }  // namespace
 
+std::string WholeContent(const ContentWriter& content) {
+    std::string text;
+    content([&text](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    return text;
+}
+
 bool ReplaceFileContent(const fs::path& path, std::string_view content) {
     return ReplaceFileContent(path, [content](const TextSink& sink) { return sink(content); });
 }

@@ -129,12 +129,9 @@ bool WriteGeometryFileText(const ProblemStore& store, const SectionErrors& error
 
 std::string GeometryFileText(const ProblemStore& store, const SectionErrors& errors,
                              Language language, const WrittenAt& time) {
-    std::string text;
-    WriteGeometryFileText(store, errors, language, time, [&text](std::string_view piece) {
-        text += piece;
-        return true;
+    return WholeContent([&](const TextSink& sink) {
+        return WriteGeometryFileText(store, errors, language, time, sink);
     });
-    return text;
 }
 
 bool WriteGeometryFile(const std::filesystem::path& path, const ProblemStore& store,

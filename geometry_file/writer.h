@@ -62,6 +62,9 @@ bool WriteGeometryFile(const std::filesystem::path& path, const model::ProblemSt
 // twice gives the same content.
 using ContentWriter = std::function<bool(const TextSink& sink)>;
 
+// The content a writer makes, whole in one text, for those who want it in memory.
+std::string WholeContent(const ContentWriter& content);
+
 // Puts content in place of the regular file at path, or makes it: the text is written to a
 // temporary file in the same folder, which replaces the file, with its owner, extended attributes
 // (access control lists among them) and permission bits, only once written and closed without
